@@ -1,0 +1,1 @@
+# Installation of the program beside its data files.

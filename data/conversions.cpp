@@ -1,0 +1,71 @@
+#include "data/conversions.h"
+
+#include "data/ingredients.h"
+#include "data/translated_names.h"
+#include "worksheet/numbers.h"
+
+namespace panuvo {
+
+namespace {
+
+// For one target language: the translated name of the first catalogue
+// ingredient (in catalogue order) by normalised Dutch name.
+QHash<QString, QString> by_normalised_name(const NameMap& nl_to_lang) {
+    QHash<QString, QString> first;
+    for (const auto& [nl, translated] : nl_to_lang.pairs()) {
+        const QString key = normalize_ingredient_name(nl);
+        if (!first.contains(key))
+            first.insert(key, translated);
+    }
+    return first;
+}
+
+Result<double> read_factor(const XmlElement& entry, const QString& name) {
+    const std::vector<const XmlElement*> conversions =
+        entry.children_named(QStringLiteral("conversion"));
+    if (conversions.empty())
+        return 1.0;
+    const XmlElement& conversion = *conversions.front();
+    const std::optional<QString> text = conversion.attribute(QStringLiteral("factor"));
+    if (!text)
+        return ReadError{QStringLiteral("The conversion of \"%1\" (line %2) has no factor")
+                             .arg(name)
+                             .arg(conversion.line)};
+    const std::optional<double> factor = read_plain_number(*text);
+    if (!factor)
+        return ReadError{QStringLiteral("The factor \"%1\" of \"%2\" (line %3) is not a number")
+                             .arg(*text, name)
+                             .arg(conversion.line)};
+    return *factor;
+}
+
+} // namespace
+
+Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ingredient_maps) {
+    std::array<QHash<QString, QString>, 6> matches;
+    for (Lang lang : LANGUAGES)
+        if (lang != Lang::NL)
+            matches[index_of(lang)] = by_normalised_name(ingredient_maps.map(Lang::NL, lang));
+
+    Conversions conversions;
+    for (const XmlElement* entry : root.children_named(QStringLiteral("ingredient"))) {
+        const std::optional<QString> name = entry_name(*entry);
+        if (!name)
+            continue;
+        Result<double> factor = read_factor(*entry, *name);
+        if (!factor.ok())
+            return ReadError{factor.error()};
+        conversions[index_of(Lang::NL)].insert(*name, factor.value());
+        const QString key = normalize_ingredient_name(*name);
+        for (Lang lang : LANGUAGES) {
+            if (lang == Lang::NL)
+                continue;
+            const QString matched = matches[index_of(lang)].value(key);
+            conversions[index_of(lang)].insert(matched.isEmpty() ? *name : matched,
+                                               factor.value());
+        }
+    }
+    return conversions;
+}
+
+} // namespace panuvo

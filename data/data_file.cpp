@@ -1,0 +1,46 @@
+#include "data/data_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace panuvo {
+
+QString data_file_path(const QString& dir, const QString& name) {
+    return QDir::cleanPath(QDir(dir).absoluteFilePath(name));
+}
+
+Result<XmlElement> read_data_file(const QString& dir, const QString& name) {
+    const QString path = data_file_path(dir, name);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadError{QStringLiteral("File not found at ") + path};
+    // Opening a FIFO would wait for a writer and a device may never end:
+    // only a regular file is read.
+    if (!info.isFile())
+        return ReadError{QStringLiteral("Not a regular file: ") + path};
+    if (info.size() > MAX_DATA_FILE_BYTES)
+        return ReadError{QStringLiteral("File too large (%1 bytes, at most %2): %3")
+                             .arg(info.size())
+                             .arg(MAX_DATA_FILE_BYTES)
+                             .arg(path)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::PermissionsError)
+            return ReadError{QStringLiteral("Permission denied")};
+        return ReadError{QStringLiteral("Cannot open ") + path + QStringLiteral(": ") +
+                         file.errorString()};
+    }
+    const QByteArray bytes = file.read(MAX_DATA_FILE_BYTES + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ReadError{QStringLiteral("Cannot read ") + path + QStringLiteral(": ") +
+                         file.errorString()};
+    if (bytes.size() > MAX_DATA_FILE_BYTES)
+        return ReadError{QStringLiteral("File too large: ") + path};
+    Result<XmlElement> root = parse_xml_document(bytes);
+    if (!root.ok())
+        return ReadError{QStringLiteral("Parse error: ") + root.error()};
+    return root;
+}
+
+} // namespace panuvo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "texts/language.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace panuvo {
+
+// One ordered list of display names per language, indexed by Lang. The lists
+// are aligned: position i names the same thing in every language.
+using NameLists = std::array<QStringList, 6>;
+
+// Pairs names of one language with names of another. When a name is paired
+// twice, the later pairing wins while the name keeps its first place in the
+// walking order.
+class NameMap {
+public:
+    void pair(const QString& from, const QString& to);
+    std::optional<QString> lookup(const QString& from) const;
+    // The pairs in walking order.
+    const std::vector<std::pair<QString, QString>>& pairs() const { return pairs_; }
+
+private:
+    std::vector<std::pair<QString, QString>> pairs_;
+    QHash<QString, qsizetype> index_;
+};
+
+// The positional name maps between every two languages. A language paired
+// with itself gets the identity over its own names.
+class NameMaps {
+public:
+    static NameMaps build(const NameLists& lists);
+    const NameMap& map(Lang from, Lang to) const { return maps_[index_of(from)][index_of(to)]; }
+    // `name` of language `from` in language `to`, or nothing when unknown.
+    std::optional<QString> translate(Lang from, Lang to, const QString& name) const {
+        return map(from, to).lookup(name);
+    }
+
+private:
+    std::array<std::array<NameMap, 6>, 6> maps_;
+};
+
+} // namespace panuvo

@@ -1,0 +1,58 @@
+#include "data/recipes.h"
+
+#include "data/translated_names.h"
+#include "worksheet/numbers.h"
+
+namespace panuvo {
+
+void RecipeAmounts::set(const QString& ingredient, double amount) {
+    for (auto& line : lines_)
+        if (line.first == ingredient) {
+            line.second = amount;
+            return;
+        }
+    lines_.emplace_back(ingredient, amount);
+}
+
+namespace {
+
+Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& recipe_name) {
+    RecipeAmounts amounts;
+    for (const XmlElement* holder : recipe.children_named(QStringLiteral("ingredients"))) {
+        for (const XmlElement* line : holder->children_named(QStringLiteral("ingredient"))) {
+            const std::optional<QString> name = entry_name(*line);
+            const std::optional<QString> text = line->attribute(QStringLiteral("amount"));
+            const std::optional<double> amount =
+                text ? read_plain_number(*text) : std::optional<double>();
+            if (!name || !amount)
+                return ReadError{
+                    QStringLiteral("An ingredient of recipe \"%1\" (line %2) needs a name "
+                                   "and an amount that is a number")
+                        .arg(recipe_name)
+                        .arg(line->line)};
+            amounts.set(*name, *amount);
+        }
+    }
+    return amounts;
+}
+
+} // namespace
+
+Result<RecipeBook> load_recipes(const XmlElement& root) {
+    RecipeBook book;
+    for (const XmlElement* recipe : root.children_named(QStringLiteral("recipe"))) {
+        const std::optional<QString> nl_name = entry_name(*recipe);
+        if (!nl_name)
+            continue;
+        Result<RecipeAmounts> amounts = read_amounts(*recipe, *nl_name);
+        if (!amounts.ok())
+            return ReadError{amounts.error()};
+        book.RECIPES.insert(*nl_name, std::move(amounts).value());
+        const std::array<QString, 6> names = translated_names(*recipe, *nl_name);
+        for (Lang lang : LANGUAGES)
+            book.RECIPE_NAMES[index_of(lang)].append(names[index_of(lang)]);
+    }
+    return book;
+}
+
+} // namespace panuvo

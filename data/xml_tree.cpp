@@ -1,0 +1,91 @@
+#include "data/xml_tree.h"
+
+#include <QXmlStreamReader>
+
+namespace panuvo {
+
+std::optional<QString> XmlElement::attribute(const QString& key) const {
+    const auto it = attributes.constFind(key);
+    if (it == attributes.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::vector<const XmlElement*> XmlElement::children_named(const QString& child_name) const {
+    std::vector<const XmlElement*> found;
+    for (const XmlElement& child : children)
+        if (child.name == child_name)
+            found.push_back(&child);
+    return found;
+}
+
+namespace {
+
+QString position_message(const QXmlStreamReader& reader, const QString& message) {
+    return QStringLiteral("%1 (line %2, column %3)")
+        .arg(message)
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
+}
+
+XmlElement start_element(const QXmlStreamReader& reader) {
+    XmlElement element;
+    element.name = reader.qualifiedName().toString();
+    element.line = reader.lineNumber();
+    for (const QXmlStreamAttribute& attr : reader.attributes())
+        element.attributes.insert(attr.qualifiedName().toString(), attr.value().toString());
+    return element;
+}
+
+} // namespace
+
+Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
+    QXmlStreamReader reader(bytes);
+    // Elements are built on an explicit stack: the path from the root to
+    // the element being read. A closed element moves into its parent.
+    std::vector<XmlElement> open;
+    std::vector<bool> has_child;
+    std::optional<XmlElement> root;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (int(open.size()) >= MAX_XML_DEPTH)
+                return ReadError{position_message(
+                    reader, QStringLiteral("Elements nested deeper than %1 levels")
+                                .arg(MAX_XML_DEPTH))};
+            if (!open.empty())
+                has_child.back() = true;
+            open.push_back(start_element(reader));
+            has_child.push_back(false);
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty() && !has_child.back())
+                open.back().text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            XmlElement done = std::move(open.back());
+            open.pop_back();
+            has_child.pop_back();
+            if (open.empty())
+                root = std::move(done);
+            else
+                open.back().children.push_back(std::move(done));
+            break;
+        }
+        case QXmlStreamReader::EntityReference:
+            // An entity the document does not define: never resolved from
+            // outside, the document is refused instead.
+            return ReadError{position_message(
+                reader, QStringLiteral("Undefined entity '%1'").arg(reader.name()))};
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return ReadError{position_message(reader, reader.errorString())};
+    if (!root)
+        return ReadError{position_message(reader, QStringLiteral("No root element"))};
+    return std::move(*root);
+}
+
+} // namespace panuvo

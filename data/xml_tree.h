@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/result.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace panuvo {
+
+// One element of a parsed XML document: what the data-file readers look at.
+struct XmlElement {
+    QString name;
+    QHash<QString, QString> attributes;
+    // Character content up to the first child element, exactly as written
+    // (entities resolved, blanks and line breaks kept).
+    QString text;
+    std::vector<XmlElement> children;
+    qint64 line = 0;
+
+    // The attribute's value, or nothing when the element does not carry it.
+    std::optional<QString> attribute(const QString& key) const;
+    // The direct children called `child_name`, in document order.
+    std::vector<const XmlElement*> children_named(const QString& child_name) const;
+};
+
+// Elements nested deeper than this make the document unreadable: the data
+// files use four levels, and a hostile file must not exhaust the stack.
+inline constexpr int MAX_XML_DEPTH = 64;
+
+// Parses a whole document and returns its root element. A document that is
+// not well-formed gives the reader's message with line and column.
+Result<XmlElement> parse_xml_document(const QByteArray& bytes);
+
+} // namespace panuvo
