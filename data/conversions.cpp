@@ -61,8 +61,7 @@ Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ing
             if (lang == Lang::NL)
                 continue;
             const QString matched = matches[index_of(lang)].value(key);
-            conversions[index_of(lang)].insert(matched.isEmpty() ? *name : matched,
-                                               factor.value());
+            conversions[index_of(lang)].insert(matched.isEmpty() ? *name : matched, factor.value());
         }
     }
     return conversions;

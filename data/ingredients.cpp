@@ -58,10 +58,9 @@ Result<NameLists> load_ingredients(const XmlElement& root) {
 }
 
 QString normalize_ingredient_name(const QString& name) {
-    static const QRegularExpression unit_mark(
-        QStringLiteral("\\s*\\(g\\)\\s*|\\s*\\(ml\\)\\s*"),
-        QRegularExpression::CaseInsensitiveOption |
-            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression unit_mark(QStringLiteral("\\s*\\(g\\)\\s*|\\s*\\(ml\\)\\s*"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::UseUnicodePropertiesOption);
     QString key = name;
     key.remove(unit_mark);
     return key.toLower();

@@ -6,7 +6,9 @@
 
 namespace panuvo {
 
-QString StartupFailure::message() const { return xml_error(Lang::EN, file, description); }
+QString StartupFailure::message() const {
+    return xml_error(Lang::EN, file, description);
+}
 
 std::variant<ReferenceData, StartupFailure> load_reference_data(const QString& dir) {
     ReferenceData data;

@@ -51,8 +51,8 @@ Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
         case QXmlStreamReader::StartElement:
             if (int(open.size()) >= MAX_XML_DEPTH)
                 return ReadError{position_message(
-                    reader, QStringLiteral("Elements nested deeper than %1 levels")
-                                .arg(MAX_XML_DEPTH))};
+                    reader,
+                    QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH))};
             if (!open.empty())
                 has_child.back() = true;
             open.push_back(start_element(reader));

@@ -6,7 +6,9 @@ namespace {
 constexpr std::array<const char*, 6> CODES{"NL", "FR", "EN", "DE", "ES", "IT"};
 }
 
-QString code_of(Lang lang) { return QString::fromLatin1(CODES[index_of(lang)]); }
+QString code_of(Lang lang) {
+    return QString::fromLatin1(CODES[index_of(lang)]);
+}
 
 std::optional<Lang> lang_from_code(QStringView code) {
     for (Lang lang : LANGUAGES)

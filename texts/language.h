@@ -14,7 +14,9 @@ enum class Lang { NL, FR, EN, DE, ES, IT };
 inline constexpr std::array<Lang, 6> LANGUAGES{Lang::NL, Lang::FR, Lang::EN,
                                                Lang::DE, Lang::ES, Lang::IT};
 
-constexpr int index_of(Lang lang) { return static_cast<int>(lang); }
+constexpr int index_of(Lang lang) {
+    return static_cast<int>(lang);
+}
 
 // "NL", "FR", ...
 QString code_of(Lang lang);

@@ -9,7 +9,9 @@ namespace panuvo {
 
 namespace {
 
-bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool is_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Checks the grammar  [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
 // on `s` (already trimmed) and returns the decimal exponent of its leading
@@ -54,8 +56,8 @@ std::optional<long> check_grammar(QStringView s) {
     }
     if (i != n)
         return std::nullopt;
-    const long magnitude = int_digits > leading_zeros ? long(int_digits - leading_zeros)
-                                                      : -long(frac_zeros);
+    const long magnitude =
+        int_digits > leading_zeros ? long(int_digits - leading_zeros) : -long(frac_zeros);
     return magnitude + exponent;
 }
 
@@ -89,7 +91,9 @@ std::optional<double> read_number(QStringView text) {
     return parse(replaced);
 }
 
-std::optional<double> read_plain_number(QStringView text) { return parse(text); }
+std::optional<double> read_plain_number(QStringView text) {
+    return parse(text);
+}
 
 QString display_number(double value) {
     if (std::isnan(value))
@@ -98,8 +102,8 @@ QString display_number(double value) {
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     // Shortest round-trip digits, always in scientific form: "d.ddde±x".
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::scientific);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
     const std::string sci(buf.data(), res.ptr);
     const auto e_pos = sci.find('e');
     const bool negative = sci.front() == '-';

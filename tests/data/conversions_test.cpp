@@ -1,0 +1,89 @@
+#include "data/conversions.h"
+
+#include "data/ingredients.h"
+#include "xml_fixture.h"
+
+using namespace panuvo;
+using panuvo::testing::parse_ok;
+
+namespace {
+
+// Two catalogue rows with their names in the six languages.
+const char* CATALOGUE = R"~(<c>
+  <ingredient name="Melk (ml)"><translations>
+    <translation lang="FR">Lait (ml)</translation><translation lang="EN">Milk (ml)</translation>
+    <translation lang="DE">Milch (ml)</translation><translation lang="ES">Leche (ml)</translation>
+    <translation lang="IT">Latte (ml)</translation></translations></ingredient>
+  <ingredient name="Bloem (g)"><translations>
+    <translation lang="FR">Farine (g)</translation><translation lang="EN">Flour (g)</translation>
+    <translation lang="DE">Mehl (g)</translation><translation lang="ES">Harina (g)</translation>
+    <translation lang="IT">Farina (g)</translation></translations></ingredient>
+</c>)~";
+
+class LoadConversions : public ::testing::Test {
+protected:
+    Conversions load(const char* xml) {
+        const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(CATALOGUE)).value());
+        Result<Conversions> conversions = load_conversions(parse_ok(xml), maps);
+        if (!conversions.ok())
+            ADD_FAILURE() << conversions.error().toStdString();
+        return conversions.ok() ? std::move(conversions).value() : Conversions{};
+    }
+    static const ConversionMap& in(const Conversions& c, Lang lang) { return c[index_of(lang)]; }
+};
+
+} // namespace
+
+TEST_F(LoadConversions, KeysDutchByNameAsWrittenAndOthersByNormalisedMatch) {
+    const Conversions c = load(R"~(<t><ingredient name="melk"><conversion factor=" 1.03 "/>
+        <conversion factor="9"/></ingredient></t>)~");
+    EXPECT_EQ(in(c, Lang::NL), ConversionMap({{"melk", 1.03}}));
+    EXPECT_EQ(in(c, Lang::FR), ConversionMap({{"Lait (ml)", 1.03}}));
+    EXPECT_EQ(in(c, Lang::IT), ConversionMap({{"Latte (ml)", 1.03}}));
+}
+
+TEST_F(LoadConversions, EntriesWithoutConversionOrMatchKeepTheirOwnName) {
+    const Conversions c = load(R"~(<t><ingredient name="Bloem"/><ingredient name="Rozijn">
+        <conversion factor="0"/></ingredient><ingredient name=""/><x name="Melk (ml)"/></t>)~");
+    EXPECT_EQ(in(c, Lang::NL), ConversionMap({{"Bloem", 1.0}, {"Rozijn", 0.0}}));
+    EXPECT_EQ(in(c, Lang::DE), ConversionMap({{"Mehl (g)", 1.0}, {"Rozijn", 0.0}}));
+}
+
+TEST_F(LoadConversions, LaterEntryWinsForTheSameKey) {
+    const Conversions c = load(R"~(<t><ingredient name="Melk (ml)"><conversion factor="1.03"/>
+        </ingredient><ingredient name="MELK"><conversion factor="-2"/></ingredient></t>)~");
+    EXPECT_EQ(in(c, Lang::NL), ConversionMap({{"Melk (ml)", 1.03}, {"MELK", -2.0}}));
+    EXPECT_EQ(in(c, Lang::EN), ConversionMap({{"Milk (ml)", -2.0}}));
+}
+
+TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
+    const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(CATALOGUE)).value());
+    const std::pair<const char*, const char*> cases[] = {
+        {R"~(<t><ingredient name="Melk (ml)"><conversion factor="1,03"/></ingredient></t>)~",
+         "The factor \"1,03\" of \"Melk (ml)\" (line 1) is not a number"},
+        {R"~(<t>
+            <ingredient name="Melk (ml)"><conversion/></ingredient></t>)~",
+         "The conversion of \"Melk (ml)\" (line 2) has no factor"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Result<Conversions> c = load_conversions(parse_ok(xml), maps);
+        ASSERT_FALSE(c.ok());
+        EXPECT_EQ(c.error(), expected);
+    }
+}
+
+TEST(NameMaps, LaterPairingWinsAndTheFirstPlaceIsKept) {
+    NameLists lists;
+    lists[index_of(Lang::NL)] = {"a", "b", "a"};
+    lists[index_of(Lang::EN)] = {"x", "y", "z"};
+    lists[index_of(Lang::DE)] = {"1"};
+    const NameMaps maps = NameMaps::build(lists);
+    const NameMap& nl_en = maps.map(Lang::NL, Lang::EN);
+    ASSERT_EQ(nl_en.pairs().size(), 2u);
+    EXPECT_EQ(nl_en.pairs()[0], (std::pair<QString, QString>("a", "z")));
+    EXPECT_EQ(nl_en.pairs()[1], (std::pair<QString, QString>("b", "y")));
+    EXPECT_EQ(maps.translate(Lang::NL, Lang::DE, "a"), "1");
+    EXPECT_FALSE(maps.translate(Lang::NL, Lang::DE, "b"));
+    EXPECT_EQ(maps.translate(Lang::EN, Lang::EN, "y"), "y");
+    EXPECT_FALSE(maps.translate(Lang::EN, Lang::EN, "a"));
+}

@@ -1,0 +1,113 @@
+#include "data/ingredients.h"
+
+#include "xml_fixture.h"
+
+using namespace panuvo;
+using panuvo::testing::parse_ok;
+
+namespace {
+
+NameLists load(const char* xml) {
+    Result<NameLists> lists = load_ingredients(parse_ok(xml));
+    if (!lists.ok())
+        ADD_FAILURE() << lists.error().toStdString();
+    return lists.ok() ? std::move(lists).value() : NameLists{};
+}
+
+QStringList names(const NameLists& lists, Lang lang) {
+    return lists[index_of(lang)];
+}
+
+} // namespace
+
+TEST(LoadIngredients, ReadsNamesAndTranslationsInCatalogueOrder) {
+    const NameLists lists = load(R"~(<c>
+      <ingredient name="Bloem (g)"><translations>
+        <translation lang="FR">Farine (g)</translation><translation lang="EN">Flour (g)</translation>
+        <translation lang="DE">Mehl (g)</translation><translation lang="ES">Harina (g)</translation>
+        <translation lang="IT">Farina (g)</translation></translations></ingredient>
+      <ingredient name=" Melk (ml)" lang="NL"><translations>
+        <translation lang="EN">Milk (ml)<note/>ignored</translation></translations></ingredient>
+    </c>)~");
+    EXPECT_EQ(names(lists, Lang::NL), QStringList({"Bloem (g)", " Melk (ml)"}));
+    EXPECT_EQ(names(lists, Lang::EN), QStringList({"Flour (g)", "Milk (ml)"}));
+    EXPECT_EQ(names(lists, Lang::IT), QStringList({"Farina (g)", " Melk (ml)"}));
+}
+
+TEST(LoadIngredients, SkipsEntriesThatAreNotDutchCatalogueEntries) {
+    const NameLists lists = load(R"~(<c>
+      <ingredient name="Suiker" lang="FR"/>
+      <ingredient><translations><translation lang="EN">Salt</translation></translations></ingredient>
+      <ingredient name=""/>
+      <other name="Gist"/>
+      <group><ingredient name="Deep"/></group>
+      <ingredient name="Zout" lang=""/>
+      <ingredient name="   "/>
+    </c>)~");
+    EXPECT_EQ(names(lists, Lang::NL), QStringList({"Zout", "   "}));
+    EXPECT_EQ(names(lists, Lang::EN), QStringList({"Zout", "   "}));
+}
+
+// The six lists stay aligned whatever the translations hold, so position i
+// is one ingredient in every language.
+TEST(LoadIngredients, KeepsTheListsAlignedWhenTranslationsAreOffOrMissing) {
+    const NameLists lists = load(R"~(<c>
+      <ingredient name="Boter (g)"><translations>
+        <translation lang="nl">boter</translation><translation lang="PT">Manteiga</translation>
+        <translation lang="NL">Boter</translation><translation lang="FR"></translation>
+        <translation lang="EN">Butter (g)</translation><translation lang="EN">Second</translation>
+      </translations><translations><translation lang="DE">Butter (g) </translation></translations>
+      <deep><translations><translation lang="ES">Mantequilla</translation></translations></deep>
+      </ingredient>
+      <ingredient name="Ei (st)"><translations><translation lang="DE"> </translation></translations>
+      </ingredient>
+    </c>)~");
+    for (Lang lang : LANGUAGES)
+        EXPECT_EQ(names(lists, lang).size(), 2) << code_of(lang).toStdString();
+    EXPECT_EQ(names(lists, Lang::NL), QStringList({"Boter (g)", "Ei (st)"}));
+    EXPECT_EQ(names(lists, Lang::FR), QStringList({"Boter (g)", "Ei (st)"}));
+    EXPECT_EQ(names(lists, Lang::EN), QStringList({"Butter (g)", "Ei (st)"}));
+    EXPECT_EQ(names(lists, Lang::DE), QStringList({"Butter (g) ", " "}));
+    EXPECT_EQ(names(lists, Lang::ES), QStringList({"Boter (g)", "Ei (st)"}));
+}
+
+TEST(LoadIngredients, RefusesNamesThatCannotKeyAnAmountField) {
+    struct Case {
+        const char* name;
+        const char* xml;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"duplicate_dutch", R"~(<c><ingredient name="Zout"/><ingredient name="Zout"/></c>)~",
+         "The NL ingredient name \"Zout\" (line 1) is used by an earlier ingredient"},
+        {"duplicate_translation", R"~(<c>
+           <ingredient name="A"><translations><translation lang="EN">Salt</translation></translations></ingredient>
+           <ingredient name="B"><translations><translation lang="EN">Salt</translation></translations></ingredient>
+         </c>)~",
+         "The EN ingredient name \"Salt\" (line 3) is used by an earlier ingredient"},
+        {"extra_key", R"~(<c><ingredient name="extra 2"/></c>)~",
+         "The NL ingredient name \"extra 2\" (line 1) is reserved for an extra row"},
+    };
+    for (const Case& c : cases) {
+        Result<NameLists> lists = load_ingredients(parse_ok(c.xml));
+        ASSERT_FALSE(lists.ok()) << c.name;
+        EXPECT_EQ(lists.error(), c.expected) << c.name;
+    }
+}
+
+TEST(NormalizeIngredientName, StripsUnitMarksWithTheirWhiteSpaceAndLowerCases) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Suiker (G)", "suiker"},
+        {"Water(ml)", "water"},
+        {"Zout", "zout"},
+        {"Melk (Ml)", "melk"},
+        {"Boter (g) zacht", "boterzacht"},
+        {"Room\u00a0(ml)\t", "room"},
+        {"ÉPEAUTRE (g)", "épeautre"},
+        {"Ei (st)", "ei (st)"},
+        {"(g)(ml)", ""},
+    };
+    for (const auto& [name, key] : cases)
+        EXPECT_EQ(normalize_ingredient_name(QString::fromUtf8(name)), QString::fromUtf8(key))
+            << name;
+}

@@ -1,0 +1,104 @@
+#include "data/reference_data.h"
+
+#include "support/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace panuvo;
+using panuvo::testing::TempDir;
+
+namespace {
+
+const QByteArray CATALOGUE = R"~(<c><ingredient name="Melk (ml)"><translations>
+  <translation lang="FR">Lait (ml)</translation><translation lang="EN">Milk (ml)</translation>
+  <translation lang="DE">Milch (ml)</translation><translation lang="ES">Leche (ml)</translation>
+  <translation lang="IT">Latte (ml)</translation></translations></ingredient></c>)~";
+const QByteArray CONVERSIONS = R"~(<t><ingredient name="Melk (ml)"><conversion factor="1.03"/>
+  </ingredient></t>)~";
+const QByteArray RECIPES = R"~(<b><recipe name="Pap"><translations>
+  <translation lang="EN">Porridge</translation></translations>
+  <ingredients><ingredient name="Melk (ml)" amount="250"/></ingredients></recipe></b>)~";
+
+class StartupFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("Panuvo1.xml", CATALOGUE);
+        dir.write("Panuvo3.xml", CONVERSIONS);
+        dir.write("Panuvo2.xml", RECIPES);
+    }
+    StartupFailure failure() {
+        auto result = load_reference_data(dir.path());
+        if (!std::holds_alternative<StartupFailure>(result)) {
+            ADD_FAILURE() << "the data loaded";
+            return {};
+        }
+        return std::get<StartupFailure>(result);
+    }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(StartupFiles, LoadsTheThreeFilesIntoTheTables) {
+    auto result = load_reference_data(dir.path());
+    ASSERT_TRUE(std::holds_alternative<ReferenceData>(result));
+    const ReferenceData& data = std::get<ReferenceData>(result);
+    EXPECT_EQ(data.INGREDIENTS[index_of(Lang::DE)], QStringList({"Milch (ml)"}));
+    EXPECT_EQ(data.INGREDIENT_MAPS.translate(Lang::FR, Lang::ES, "Lait (ml)"), "Leche (ml)");
+    EXPECT_EQ(data.CONVERSIONS[index_of(Lang::EN)].value("Milk (ml)"), 1.03);
+    EXPECT_EQ(data.RECIPE_MAPS.translate(Lang::EN, Lang::NL, "Porridge"), "Pap");
+    EXPECT_EQ(data.RECIPES.value("Pap").lines().size(), 1u);
+}
+
+TEST_F(StartupFiles, MissingConversionTableStopsBeforeTheRecipeBook) {
+    QFile::remove(dir.file("Panuvo3.xml"));
+    QFile::remove(dir.file("Panuvo2.xml"));
+    dir.write("Panuvo2.xml", "not even xml"); // would fail too, if it were read
+    const StartupFailure f = failure();
+    EXPECT_EQ(f.file, "Panuvo3.xml");
+    EXPECT_EQ(f.message(), "Error loading Panuvo3.xml: File not found at " +
+                               QDir(dir.path()).absoluteFilePath("Panuvo3.xml"));
+}
+
+TEST_F(StartupFiles, EmptyOrBrokenFilesGiveParseErrors) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("<c><ingredient></c>")}) {
+        dir.write("Panuvo1.xml", content);
+        const StartupFailure f = failure();
+        EXPECT_EQ(f.file, "Panuvo1.xml");
+        EXPECT_TRUE(f.description.startsWith("Parse error: ")) << f.description.toStdString();
+        EXPECT_TRUE(f.description.contains("line 1")) << f.description.toStdString();
+    }
+}
+
+TEST_F(StartupFiles, RootWithoutMatchingChildrenGivesEmptyTables) {
+    for (const char* name : {"Panuvo1.xml", "Panuvo3.xml", "Panuvo2.xml"})
+        dir.write(name, "<anything><other/></anything>");
+    auto result = load_reference_data(dir.path());
+    ASSERT_TRUE(std::holds_alternative<ReferenceData>(result));
+    EXPECT_TRUE(std::get<ReferenceData>(result).INGREDIENTS[0].isEmpty());
+    EXPECT_TRUE(std::get<ReferenceData>(result).RECIPES.isEmpty());
+}
+
+TEST_F(StartupFiles, UnreadableFileIsPermissionDenied) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file whatever its mode";
+    QFile::setPermissions(dir.file("Panuvo2.xml"), QFileDevice::WriteOwner);
+    const StartupFailure f = failure();
+    EXPECT_EQ(f.message(), "Error loading Panuvo2.xml: Permission denied");
+}
+
+TEST_F(StartupFiles, FolderInPlaceOfAFileIsRefusedClearly) {
+    QFile::remove(dir.file("Panuvo3.xml"));
+    QDir(dir.path()).mkdir("Panuvo3.xml");
+    const StartupFailure f = failure();
+    EXPECT_EQ(f.description, "Not a regular file: " + dir.file("Panuvo3.xml"));
+}
+
+TEST_F(StartupFiles, InvalidValuesInsideAWellFormedFileNameTheFile) {
+    dir.write("Panuvo2.xml", R"~(<b><recipe name="Pap"><ingredients>
+        <ingredient name="Melk (ml)" amount="veel"/></ingredients></recipe></b>)~");
+    EXPECT_EQ(failure().file, "Panuvo2.xml");
+}

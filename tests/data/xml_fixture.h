@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/xml_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace panuvo::testing {
+
+// The root element of an inline document that the test expects to parse.
+inline XmlElement parse_ok(const char* xml) {
+    Result<XmlElement> root = parse_xml_document(QByteArray(xml));
+    if (!root.ok())
+        ADD_FAILURE() << root.error().toStdString();
+    return root.ok() ? std::move(root).value() : XmlElement{};
+}
+
+} // namespace panuvo::testing
