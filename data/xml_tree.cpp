@@ -72,6 +72,14 @@ Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
                 open.back().children.push_back(std::move(done));
             break;
         }
+        case QXmlStreamReader::DTD:
+            // Data files need no document type, and refusing it keeps out
+            // entities: expansion bombs (a few kilobytes that grow to
+            // gigabytes) and references to outside files or servers, which
+            // the XML reader would otherwise skip silently.
+            return ReadError{position_message(
+                reader, QStringLiteral("A document type declaration (DOCTYPE) is not allowed "
+                                       "in a data file"))};
         case QXmlStreamReader::EntityReference:
             // An entity the document does not define: never resolved from
             // outside, the document is refused instead.

@@ -31,7 +31,8 @@ struct XmlElement {
 inline constexpr int MAX_XML_DEPTH = 64;
 
 // Parses a whole document and returns its root element. A document that is
-// not well-formed gives the reader's message with line and column.
+// not well-formed, or that carries a document type declaration, gives the
+// reader's message with line and column.
 Result<XmlElement> parse_xml_document(const QByteArray& bytes);
 
 } // namespace panuvo
