@@ -28,6 +28,16 @@ QString position_message(const QXmlStreamReader& reader, const QString& message)
         .arg(reader.columnNumber());
 }
 
+// Why one more element would make the document too large to build, if it
+// would: `depth` elements are open and `count` were read before.
+std::optional<QString> size_fault(std::size_t depth, qint64 count) {
+    if (depth >= std::size_t(MAX_XML_DEPTH))
+        return QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH);
+    if (count >= MAX_XML_ELEMENTS)
+        return QStringLiteral("More than %1 elements").arg(MAX_XML_ELEMENTS);
+    return std::nullopt;
+}
+
 XmlElement start_element(const QXmlStreamReader& reader) {
     XmlElement element;
     element.name = reader.qualifiedName().toString();
@@ -46,13 +56,12 @@ Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
     std::vector<XmlElement> open;
     std::vector<bool> has_child;
     std::optional<XmlElement> root;
+    qint64 count = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (int(open.size()) >= MAX_XML_DEPTH)
-                return ReadError{position_message(
-                    reader,
-                    QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH))};
+            if (const std::optional<QString> fault = size_fault(open.size(), count++))
+                return ReadError{position_message(reader, *fault)};
             if (!open.empty())
                 has_child.back() = true;
             open.push_back(start_element(reader));

@@ -29,6 +29,10 @@ struct XmlElement {
 // Elements nested deeper than this make the document unreadable: the data
 // files use four levels, and a hostile file must not exhaust the stack.
 inline constexpr int MAX_XML_DEPTH = 64;
+// More elements than this make the document unreadable: each element costs
+// up to a few kilobytes once read, so a 32 MB file of empty elements would
+// take gigabytes and seconds. A catalogue of 2,000 ingredients has 15,000.
+inline constexpr qint64 MAX_XML_ELEMENTS = 100000;
 
 // Parses a whole document and returns its root element. A document that is
 // not well-formed, or that carries a document type declaration, gives the
