@@ -1,0 +1,27 @@
+#pragma once
+
+#include "share/pdf_file.h"
+#include "share/sheet_layout.h"
+#include "share/sheet_listing.h"
+#include "share/winansi.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace panuvo {
+
+// The laid-out pages as a complete PDF document in memory: A4 pages, the
+// standard Helvetica fonts in WinAnsiEncoding (not embedded), compressed
+// content. On failure returns nothing and, when `error` is given, sets it to
+// a description of the PDF library's error.
+std::optional<QByteArray> render_pdf(const std::vector<LaidOutPage>& pages,
+                                     QString* error = nullptr);
+
+// Lays out `title` and `listing`, renders them and writes the file at
+// `path`. Returns the reason on failure, nothing on success.
+std::optional<QString> save_sheet_pdf(const QString& path, const QString& title,
+                                      const SheetListing& listing);
+
+} // namespace panuvo
