@@ -2,6 +2,7 @@
 
 #include "data/xml_tree.h"
 
+#include "support/qt_printers.h"
 #include <gtest/gtest.h>
 
 namespace panuvo::testing {

@@ -1,0 +1,90 @@
+#include "app_fixture.h"
+
+#include "data/extra_rows.h"
+#include "data/ingredients.h"
+#include "data/xml_tree.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace panuvo::testing {
+
+namespace {
+
+const char* CATALOGUE = R"~(<c>
+  <ingredient name="Bloem (g)"><translations>
+    <translation lang="FR">Farine (g)</translation><translation lang="EN">Flour (g)</translation>
+    <translation lang="DE">Mehl (g)</translation><translation lang="ES">Harina (g)</translation>
+    <translation lang="IT">Farina (g)</translation></translations></ingredient>
+  <ingredient name="Melk (ml)"><translations>
+    <translation lang="FR">Lait (ml)</translation><translation lang="EN">Milk (ml)</translation>
+    <translation lang="DE">Milch (ml)</translation><translation lang="ES">Leche (ml)</translation>
+    <translation lang="IT">Latte (ml)</translation></translations></ingredient>
+  <ingredient name="Zout (g)"><translations>
+    <translation lang="FR">Sel (g)</translation><translation lang="EN">Salt (g)</translation>
+    <translation lang="DE">Salz (g)</translation><translation lang="ES">Sal (g)</translation>
+    <translation lang="IT">Sale (g)</translation></translations></ingredient>
+</c>)~";
+
+const char* CONVERSIONS = R"~(<t><ingredient name="Melk (ml)"><conversion factor="2"/>
+  </ingredient></t>)~";
+
+const char* RECIPES = R"~(<b>
+  <recipe name="Brood"><translations>
+    <translation lang="FR">Pain</translation><translation lang="EN">Bread</translation>
+    <translation lang="DE">Brot</translation><translation lang="ES">Pan</translation>
+    <translation lang="IT">Pane</translation></translations>
+    <ingredients><ingredient name="Bloem (g)" amount="250"/><ingredient name="Melk (ml)" amount="75"/>
+    <ingredient name="Gist" amount="5"/></ingredients></recipe>
+  <recipe name="Roomdeeg"><translations>
+    <translation lang="FR">Pâte à la crème</translation><translation lang="EN">Cream dough</translation>
+    <translation lang="DE">Sahneteig</translation><translation lang="ES">Masa de nata</translation>
+    <translation lang="IT">Impasto alla panna</translation></translations>
+    <ingredients><ingredient name="Bloem (g)" amount="2.675"/><ingredient name="extra 1" amount="100"/>
+    <ingredient name="extra 2" amount="1"/></ingredients></recipe>
+</b>)~";
+
+} // namespace
+
+ReferenceData small_reference_data() {
+    ReferenceData data;
+    data.INGREDIENTS = load_ingredients(parse_xml_document(CATALOGUE).value()).value();
+    data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
+    data.CONVERSIONS =
+        load_conversions(parse_xml_document(CONVERSIONS).value(), data.INGREDIENT_MAPS).value();
+    RecipeBook book = load_recipes(parse_xml_document(RECIPES).value()).value();
+    data.RECIPES = book.RECIPES;
+    data.RECIPE_NAMES = book.RECIPE_NAMES;
+    data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
+    return data;
+}
+
+void AppFixture::SetUp() {
+    root = new QWidget;
+    root->setAttribute(Qt::WA_DeleteOnClose);
+    app = std::make_unique<IngredientApp>(root, AppServices{data, dialogs, desktop, 1});
+    ASSERT_TRUE(app->started());
+}
+
+void AppFixture::TearDown() {
+    delete root.data();
+    app.reset();
+}
+
+QLineEdit* AppFixture::extra_name(int row) const {
+    return app->extraname_entries.value(EXTRA_INGREDIENTS[row - 1]);
+}
+
+void AppFixture::type(const QString& row, const QString& text) const {
+    QLineEdit* field = amount(row);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void AppFixture::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace panuvo::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/desktop.h"
+#include "ui/dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace panuvo::testing {
+
+// Records every box instead of showing it; prompts answer from a queue.
+class FakeDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "error" or "info"
+        QString title;
+        QString message;
+        bool has_owner;
+    };
+    void show_error(QWidget* parent, const QString& title, const QString& message) override;
+    void show_info(QWidget* parent, const QString& title, const QString& message) override;
+    std::optional<QString> ask_text(QWidget* parent, const QString& title,
+                                    const QString& prompt) override;
+
+    std::vector<Shown> shown;
+    std::deque<std::optional<QString>> answers; // nothing = cancelled
+    QStringList prompts;                        // "title|prompt" of each prompt
+};
+
+// Records what was handed to the desktop; refuses files when told to.
+class FakeDesktop : public Desktop {
+public:
+    std::optional<QString> open_file(const QString& path) override;
+    void open_url(const QByteArray& encoded_url) override;
+
+    std::optional<QString> refusal; // the failure to report, if any
+    QStringList opened_files;
+    std::vector<QByteArray> opened_urls;
+};
+
+} // namespace panuvo::testing

@@ -1,0 +1,72 @@
+#include "app_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+class LanguageSwitch : public AppFixture {
+protected:
+    void choose(const QString& display_name) {
+        const int index = app->language_menu->findText(display_name);
+        ASSERT_GE(index, 0);
+        app->language_menu->setCurrentIndex(index);
+        emit app->language_menu->activated(index);
+    }
+};
+
+} // namespace
+
+TEST_F(LanguageSwitch, AmountsStayInTheirRowsUnderTheNewNames) {
+    type("Farine (g)", "500");
+    type("Lait (ml)", "abc");
+    choose("Deutsch");
+    EXPECT_EQ(app->language, Lang::DE);
+    EXPECT_EQ(app->labels[0]->text(), "Mehl (g) :");
+    EXPECT_EQ(amount("Mehl (g)")->text(), "500");
+    EXPECT_EQ(amount("Milch (ml)")->text(), "abc");
+    EXPECT_FALSE(app->entries.contains("Farine (g)"));
+    EXPECT_EQ(root->windowTitle(), "Zutatenrechner");
+    EXPECT_EQ(app->calc_btn->text(), "Gesamtgewicht berechnen");
+    // Captions that are the same in every language stay.
+    EXPECT_EQ(app->pdf_btn->text(), "PDF");
+    EXPECT_EQ(app->labels[3]->text(), "(g) :");
+}
+
+TEST_F(LanguageSwitch, EveryLanguageInTurnKeepsTheAmounts) {
+    type("Lait (ml)", "75");
+    for (const char* name : {"English", "Nederlands", "Español", "Italiano", "Deutsch", "Français"})
+        choose(QString::fromUtf8(name));
+    EXPECT_EQ(amount("Lait (ml)")->text(), "75");
+    EXPECT_EQ(app->entries.size(), 6);
+}
+
+TEST_F(LanguageSwitch, ChoosingTheCurrentLanguageStillResetsTheExtraNames) {
+    type("Farine (g)", "500");
+    extra_name(1)->setText("Noix");
+    type("extra 1", "30");
+    choose("Français");
+    EXPECT_EQ(amount("Farine (g)")->text(), "500");
+    EXPECT_EQ(extra_name(1)->text(), "supplémentaire 1");
+    EXPECT_EQ(amount("extra 1")->text(), "30");
+}
+
+TEST_F(LanguageSwitch, TotalsKeepTheirTextsAndTheNextCalculationUsesTheNewFactors) {
+    type("Lait (ml)", "100");
+    app->calculate_total();
+    extra_name(2)->setText("Noten");
+    type("extra 2", "30");
+    choose("English");
+    EXPECT_EQ(app->total_var.get(), "200.0 g");
+    EXPECT_EQ(app->newtotal_var.get(), "200.0");
+    EXPECT_EQ(extra_name(2)->text(), "extra 2");
+    EXPECT_EQ(amount("extra 2")->text(), "30");
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "230.0 g");
+}

@@ -1,0 +1,171 @@
+#include "app_fixture.h"
+
+#include "data/extra_rows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+class MainWindow : public AppFixture {
+protected:
+    static QWidget* next_tab_stop(QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    }
+    int top_of(QWidget* w) const { return w->mapTo(root, QPoint(0, 0)).y(); }
+    // Grid row and column of `w` in the worksheet grid.
+    std::pair<int, int> cell_of(QWidget* w) const {
+        auto* grid = static_cast<QGridLayout*>(app->input_frame->layout());
+        int row = -1, column = -1, row_span = 0, column_span = 0;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &row_span, &column_span);
+        return {row, column};
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindow, OpensInFrenchWithTheRetitledTexts) {
+    EXPECT_EQ(root->windowTitle(), "Calculateur d'ingrédients");
+    EXPECT_EQ(app->calc_btn->text(), "Calculer le total");
+    EXPECT_EQ(app->reset_btn->text(), "Réinitialiser");
+    EXPECT_EQ(app->choose_btn->text(), "Choisir");
+    EXPECT_EQ(app->recipe_label->text(), "Recettes de pâte de base :");
+    EXPECT_EQ(app->close_btn->text(), "Fermer");
+    EXPECT_EQ(app->total_label->text(), "Poids total :");
+    EXPECT_EQ(app->newtotal_label->text(), "Nouveau poids total :");
+    EXPECT_EQ(app->rescale_btn->text(), "Recalculer");
+    EXPECT_EQ(app->language_label->text(), "Choix de langue :");
+    EXPECT_EQ(app->language_menu->currentText(), "Français");
+    EXPECT_EQ(app->total_entry->text(), "0 g");
+    EXPECT_EQ(app->newtotal_entry->text(), "0");
+    EXPECT_EQ(app->total_entry->font().family(), "Arial");
+    EXPECT_EQ(app->total_entry->font().pointSize(), 12);
+}
+
+TEST_F(MainWindow, StacksTheGridOnTopAndTheLanguageAndOutputRowsLowest) {
+    root->show();
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*> blocks{app->input_frame,   app->button_frame, app->total_frame,
+                                       app->rescale_frame, app->top_frame,    app->output_row};
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+        EXPECT_LT(top_of(blocks[i - 1]), top_of(blocks[i]))
+            << blocks[i]->objectName().toStdString();
+    EXPECT_EQ(app->top_frame->parentWidget(), app->bottom_frame);
+    EXPECT_TRUE(app->top_frame->isAncestorOf(app->mail_btn));
+    EXPECT_TRUE(app->output_row->isAncestorOf(app->close_btn));
+}
+
+TEST_F(MainWindow, PlacesIngredientRowsThenExtraRowsInTheGrid) {
+    const QStringList names = app->get_ingredients();
+    ASSERT_EQ(names.size(), 3);
+    ASSERT_EQ(app->labels.size(), 6);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(app->labels[i]->text(), names[i] + " :");
+        EXPECT_EQ(cell_of(app->labels[i]), std::make_pair(i, 0));
+        EXPECT_EQ(cell_of(amount(names[i])), std::make_pair(i, 1));
+        EXPECT_EQ(amount(names[i])->text(), "0");
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cell_of(extra_name(i + 1)), std::make_pair(3 + i, 0));
+        EXPECT_EQ(app->labels[3 + i]->text(), "(g) :");
+        EXPECT_EQ(cell_of(app->labels[3 + i]), std::make_pair(3 + i, 1));
+        EXPECT_EQ(cell_of(amount(EXTRA_INGREDIENTS[i])), std::make_pair(3 + i, 2));
+    }
+    EXPECT_EQ(extra_name(1)->text(), "supplémentaire 1");
+    EXPECT_EQ(app->entries.size(), 6);
+}
+
+TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
+    ReferenceData empty;
+    FakeDialogs other_dialogs;
+    QWidget other_root;
+    IngredientApp other(&other_root, {empty, other_dialogs, desktop, 1});
+    auto* grid = static_cast<QGridLayout*>(other.input_frame->layout());
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(other.labels.size(), 3);
+    int row = -1, column = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(other.entries.value("extra 3")), &row, &column, &rs, &cs);
+    EXPECT_EQ(std::make_pair(row, column), std::make_pair(2, 2));
+}
+
+TEST_F(MainWindow, ListsTheSevenLockableButtonsInOrder) {
+    const QList<QPushButton*> expected{app->mail_btn,   app->pdf_btn,  app->print_btn,
+                                       app->choose_btn, app->calc_btn, app->reset_btn,
+                                       app->rescale_btn};
+    EXPECT_EQ(app->buttons, expected);
+    EXPECT_EQ(app->mail_btn->text(), "Mail");
+    EXPECT_EQ(app->pdf_btn->text(), "PDF");
+    EXPECT_EQ(app->print_btn->text(), "PRINT");
+    EXPECT_FALSE(app->buttons.contains(app->close_btn));
+}
+
+TEST_F(MainWindow, LockingDisablesButtonsSelectorAndFieldsOnly) {
+    app->disable_ui_elements();
+    for (QPushButton* b : app->buttons)
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(app->language_menu->isEnabled());
+    for (QLineEdit* f : app->entries)
+        EXPECT_FALSE(f->isEnabled());
+    for (QLineEdit* f : app->extraname_entries)
+        EXPECT_FALSE(f->isEnabled());
+    EXPECT_TRUE(app->close_btn->isEnabled());
+    for (QLineEdit* d : {app->total_entry, app->newtotal_entry}) {
+        EXPECT_TRUE(d->isEnabled());
+        EXPECT_TRUE(d->isReadOnly());
+    }
+
+    app->enable_ui_elements();
+    for (QPushButton* b : app->buttons)
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(app->language_menu->isEnabled());
+    EXPECT_FALSE(app->language_menu->isEditable());
+    for (QLineEdit* f : app->entries)
+        EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(app->total_entry->isReadOnly());
+}
+
+TEST_F(MainWindow, CloseButtonDestroysTheMainWindowWithItsSecondaryWindow) {
+    app->open_recipe_window();
+    QPointer<QWidget> secondary = app->recipe_window;
+    ASSERT_TRUE(secondary);
+    EXPECT_TRUE(app->close_btn->isEnabled());
+    QTest::mouseClick(app->close_btn, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(secondary);
+}
+
+TEST_F(MainWindow, WindowManagerCloseDestroysTheMainWindow) {
+    root->close();
+    settle();
+    EXPECT_FALSE(root);
+}
+
+TEST_F(MainWindow, ReturnInAnAmountFieldCalculatesAndTabWalksTheGrid) {
+    root->show();
+    type("Farine (g)", "500");
+    QTest::keyClick(amount("Farine (g)"), Qt::Key_Return);
+    EXPECT_EQ(app->total_var.get(), "500.0 g");
+
+    EXPECT_EQ(next_tab_stop(amount("Farine (g)")), amount("Lait (ml)"));
+    EXPECT_EQ(next_tab_stop(amount("Sel (g)")), extra_name(1));
+    EXPECT_EQ(next_tab_stop(extra_name(1)), amount("extra 1"));
+    EXPECT_EQ(next_tab_stop(amount("extra 3")), app->choose_btn);
+}
+
+TEST_F(MainWindow, FieldsCarryAccessibleNames) {
+    EXPECT_EQ(amount("Farine (g)")->accessibleName(), "Farine (g)");
+    EXPECT_EQ(app->total_entry->accessibleName(), "Poids total :");
+    app->set_language(Lang::EN);
+    EXPECT_EQ(amount("Flour (g)")->accessibleName(), "Flour (g)");
+    EXPECT_EQ(app->total_entry->accessibleName(), "Total weight :");
+}

@@ -1,0 +1,155 @@
+#include "app_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+class MultiplicationWindow : public AppFixture {
+protected:
+    // Flour 250 g and milk 125 ml (250 g): a total of 500.0 g.
+    void SetUp() override {
+        AppFixture::SetUp();
+        type("Farine (g)", "250");
+        type("Lait (ml)", "125");
+        app->calculate_total();
+    }
+    QPushButton* window_button(const char* name) const {
+        return app->mult_window->findChild<QPushButton*>(name);
+    }
+    void press_enter() { QTest::mouseClick(window_button("enter_btn"), Qt::LeftButton); }
+    void expect_closed_and_unlocked() {
+        settle();
+        EXPECT_FALSE(app->mult_window);
+        EXPECT_TRUE(app->calc_btn->isEnabled());
+        EXPECT_TRUE(app->language_menu->isEnabled());
+        for (QLineEdit* f : app->entries)
+            EXPECT_TRUE(f->isEnabled());
+    }
+};
+
+} // namespace
+
+TEST_F(MultiplicationWindow, OpensLockedWithFreshFields) {
+    app->open_multiplication_window();
+    ASSERT_TRUE(app->mult_window);
+    EXPECT_EQ(app->mult_window->windowTitle(), "Calcul de multiplication");
+    EXPECT_EQ(app->mult_window->minimumSize(), app->mult_window->maximumSize());
+    EXPECT_FALSE(app->rescale_btn->isEnabled());
+    app->left_entries[0]->setText("12");
+    app->multiply_entry->setText("2");
+    app->on_mult_window_close();
+    app->open_multiplication_window();
+    ASSERT_EQ(app->left_entries.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(app->left_entries[i]->text(), "0");
+        EXPECT_EQ(app->right_entries[i]->text(), "0");
+    }
+    EXPECT_EQ(app->multiply_entry->text(), "");
+    EXPECT_EQ(app->divide_entry->text(), "");
+}
+
+TEST_F(MultiplicationWindow, SecondOpenOnlyRaisesTheWindow) {
+    app->open_multiplication_window();
+    QWidget* first = app->mult_window;
+    app->open_multiplication_window();
+    EXPECT_EQ(app->mult_window, first);
+    EXPECT_EQ(root->findChildren<QWidget*>("mult_window").size(), 1);
+    EXPECT_FALSE(app->calc_btn->isEnabled());
+}
+
+TEST_F(MultiplicationWindow, PiecesRescaleEveryAmountInProportion) {
+    app->open_multiplication_window();
+    app->left_entries[0]->setText("12");
+    app->right_entries[0]->setText("80");
+    press_enter();
+    EXPECT_EQ(amount("Farine (g)")->text(), "480.0");
+    EXPECT_EQ(amount("Lait (ml)")->text(), "240.0");
+    EXPECT_EQ(amount("extra 1")->text(), "0.0");
+    EXPECT_EQ(app->total_var.get(), "960.0 g");
+    EXPECT_TRUE(dialogs.shown.empty());
+    expect_closed_and_unlocked();
+}
+
+TEST_F(MultiplicationWindow, DivisorRescalesTheDisplayedTotal) {
+    type("Sel (g)", "abc");
+    app->open_multiplication_window();
+    app->divide_entry->setText("3");
+    press_enter();
+    EXPECT_EQ(amount("Farine (g)")->text(), "83.33");
+    EXPECT_EQ(amount("Sel (g)")->text(), "0.0");
+    EXPECT_EQ(app->total_var.get(), "166.67 g");
+    expect_closed_and_unlocked();
+}
+
+TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
+    struct Case {
+        const char* name;
+        const char* count;
+        const char* weight;
+        const char* multiplier;
+        const char* divisor;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"combination_always_english", "12", "80", "2", "",
+         "Cannot combine per-piece calculations with multiplication or division."},
+        {"multiply_and_divide", "0", "0", "2", "3",
+         "Impossible d'utiliser à la fois la multiplication et la division."},
+    };
+    for (const Case& c : cases) {
+        dialogs.shown.clear();
+        app->open_multiplication_window();
+        app->left_entries[0]->setText(c.count);
+        app->right_entries[0]->setText(c.weight);
+        app->multiply_entry->setText(c.multiplier);
+        app->divide_entry->setText(c.divisor);
+        press_enter();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.shown[0].title, "Erreur") << c.name;
+        EXPECT_EQ(dialogs.shown[0].message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(amount("Farine (g)")->text(), "250") << c.name;
+        expect_closed_and_unlocked();
+    }
+}
+
+TEST_F(MultiplicationWindow, StaleTotalWithEmptyFieldsStopsOnZeroAndKeepsTheTarget) {
+    app->reset_values();
+    app->total_var.set("500.0 g"); // an earlier total still on display
+    app->open_multiplication_window();
+    app->multiply_entry->setText("2");
+    press_enter();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "Le poids total actuel est 0. Impossible de recalculer.");
+    EXPECT_EQ(app->newtotal_var.get(), "1000.0");
+    EXPECT_EQ(amount("Farine (g)")->text(), "0");
+    expect_closed_and_unlocked();
+}
+
+TEST_F(MultiplicationWindow, CancelAndWindowManagerCloseChangeNothing) {
+    for (bool by_window_manager : {false, true}) {
+        app->open_multiplication_window();
+        app->multiply_entry->setText("2");
+        if (by_window_manager)
+            app->mult_window->close();
+        else
+            QTest::mouseClick(window_button("cancel_btn"), Qt::LeftButton);
+        EXPECT_EQ(amount("Farine (g)")->text(), "250");
+        EXPECT_EQ(app->total_var.get(), "500.0 g");
+        EXPECT_EQ(app->newtotal_var.get(), "500.0");
+        expect_closed_and_unlocked();
+    }
+}
+
+TEST_F(MultiplicationWindow, EscapeClosesLikeCancel) {
+    app->open_multiplication_window();
+    QTest::keyClick(app->multiply_entry, Qt::Key_Escape);
+    expect_closed_and_unlocked();
+}

@@ -1,0 +1,72 @@
+#include "app_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+class Worksheet : public AppFixture {};
+} // namespace
+
+TEST_F(Worksheet, CalculateAppliesFactorsAndCountsUnreadableAsZero) {
+    struct Case {
+        const char* name;
+        const char* flour;
+        const char* milk;
+        const char* extra;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"factor_two", "0", "100", "0", "200.0 g"},
+        {"tenths_rounded", "0.1", "0", "0.2", "0.3 g"},
+        {"comma", "1,5", "0", "0", "1.5 g"},
+        {"unreadable_empty_negative", "abc", "", "-5", "0.0 g"},
+        {"all_zero", "0", "0", "0", "0.0 g"},
+    };
+    for (const Case& c : cases) {
+        type("Farine (g)", c.flour);
+        type("Lait (ml)", c.milk);
+        type("extra 1", c.extra);
+        QTest::mouseClick(app->calc_btn, Qt::LeftButton);
+        EXPECT_EQ(app->total_entry->text(), c.total) << c.name;
+        EXPECT_EQ(app->newtotal_entry->text(), QString(c.total).remove(" g")) << c.name;
+        EXPECT_EQ(amount("extra 1")->text(), c.extra) << c.name; // reading never rewrites
+    }
+}
+
+TEST_F(Worksheet, ExtraRowsCountEvenWithoutAName) {
+    extra_name(2)->clear();
+    type("extra 2", "30");
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "30.0 g");
+}
+
+TEST_F(Worksheet, ResetWritesZerosAndTheFrenchExtraNames) {
+    type("Farine (g)", "500");
+    extra_name(1)->setText("Noix");
+    app->calculate_total();
+    QTest::mouseClick(app->reset_btn, Qt::LeftButton);
+    for (QLineEdit* f : app->entries) {
+        EXPECT_EQ(f->text(), "0");
+        EXPECT_TRUE(f->isEnabled());
+    }
+    EXPECT_EQ(extra_name(1)->text(), "supplémentaire 1");
+    EXPECT_EQ(extra_name(2)->text(), "supplémentaire 2");
+    EXPECT_EQ(extra_name(3)->text(), "supplémentaire 3");
+    EXPECT_EQ(app->total_entry->text(), "0 g");
+    EXPECT_EQ(app->newtotal_entry->text(), "0");
+}
+
+TEST_F(Worksheet, ResetWhileASecondaryWindowIsOpenLeavesFieldsDisabled) {
+    app->open_multiplication_window();
+    app->reset_values();
+    for (QLineEdit* f : app->entries)
+        EXPECT_FALSE(f->isEnabled());
+    for (QLineEdit* f : app->extraname_entries)
+        EXPECT_FALSE(f->isEnabled());
+}

@@ -1,0 +1,63 @@
+#include "worksheet/recipe_fill.h"
+
+#include "data/ingredients.h"
+#include "data/xml_tree.h"
+
+#include <gtest/gtest.h>
+
+using namespace panuvo;
+
+namespace {
+
+using Amounts = std::vector<std::pair<QString, QString>>;
+
+ReferenceData reference_data() {
+    const char* catalogue = R"~(<c>
+      <ingredient name="Bloem (g)"><translations><translation lang="FR">Farine (g)</translation>
+        <translation lang="EN">Flour (g)</translation><translation lang="DE">Mehl (g)</translation>
+        <translation lang="ES">Harina (g)</translation><translation lang="IT">Farina (g)</translation>
+      </translations></ingredient></c>)~";
+    const char* book = R"~(<b>
+      <recipe name="Brood"><translations><translation lang="FR">Pain</translation>
+        <translation lang="DE">Brot</translation></translations>
+        <ingredients><ingredient name="Bloem (g)" amount="250"/><ingredient name="Zout" amount="2.675"/>
+        <ingredient name="extra 1" amount="0.5"/><ingredient name="extra 3" amount="10"/>
+        <ingredient name="bloem (g)" amount="1"/></ingredients></recipe></b>)~";
+    ReferenceData data;
+    data.INGREDIENTS = load_ingredients(parse_xml_document(catalogue).value()).value();
+    data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
+    RecipeBook recipes = load_recipes(parse_xml_document(book).value()).value();
+    data.RECIPES = recipes.RECIPES;
+    data.RECIPE_NAMES = recipes.RECIPE_NAMES;
+    data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
+    return data;
+}
+
+} // namespace
+
+TEST(RecipeFill, TranslatesRowsAndWritesTwoDecimals) {
+    const RecipeFill fill = recipe_fill(reference_data(), Lang::FR, "Pain");
+    // Unknown names pass unchanged (the worksheet then ignores them); names
+    // match exactly, so "bloem (g)" is not the flour row.
+    EXPECT_EQ(fill.amounts, (Amounts{{"Farine (g)", "250.00"},
+                                     {"Zout", "2.67"},
+                                     {"extra 1", "0.50"},
+                                     {"extra 3", "10.00"},
+                                     {"bloem (g)", "1.00"}}));
+    EXPECT_EQ(fill.extra_names[0], "Crème (g)");
+    EXPECT_FALSE(fill.extra_names[1]);
+    EXPECT_EQ(fill.extra_names[2], "extra 3");
+}
+
+TEST(RecipeFill, DutchUsesTheNamesAsTheyStand) {
+    const RecipeFill fill = recipe_fill(reference_data(), Lang::NL, "Brood");
+    EXPECT_EQ(fill.amounts.front(), (std::pair<QString, QString>{"Bloem (g)", "250.00"}));
+    EXPECT_EQ(fill.extra_names[0], "Room (g)");
+}
+
+TEST(RecipeFill, UnknownRecipeFillsNothing) {
+    const RecipeFill fill = recipe_fill(reference_data(), Lang::DE, "Kuchen");
+    EXPECT_TRUE(fill.amounts.empty());
+    // A display name that is already Dutch is looked up as it stands.
+    EXPECT_FALSE(recipe_fill(reference_data(), Lang::DE, "Brood").amounts.empty());
+}

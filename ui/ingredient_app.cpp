@@ -1,0 +1,96 @@
+#include "ui/ingredient_app.h"
+
+#include "ui/language_menu.h"
+#include "ui/layout_helpers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace panuvo {
+
+IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
+    : root(root_window), data_(services.data), dialogs_(services.dialogs),
+      desktop_(services.desktop), notice_ms_(services.notice_ms) {
+    create_blocks();
+    root->show(); // on screen, still empty, while the notices show
+    if (!check_and_install_libraries(root, notice_ms_))
+        return;
+    create_language_menu();
+    create_input_fields();
+    create_recipe_section();
+    create_total_display();
+    create_rescale_section();
+    update_language();
+    set_tab_order();
+    root->adjustSize(); // the size the content asks for
+    started_ = true;
+}
+
+void IngredientApp::create_blocks() {
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    input_frame = stack_block(column, root, 10, 10);
+    button_frame = stack_block(column, root, 0, 5);
+    total_frame = stack_block(column, root, 0, 5);
+    rescale_frame = stack_block(column, root, 0, 10);
+    input_frame->setObjectName(QStringLiteral("input_frame"));
+    button_frame->setObjectName(QStringLiteral("button_frame"));
+    total_frame->setObjectName(QStringLiteral("total_frame"));
+    rescale_frame->setObjectName(QStringLiteral("rescale_frame"));
+}
+
+void IngredientApp::disable_ui_elements() {
+    for (QPushButton* button : buttons)
+        button->setEnabled(false);
+    if (language_menu)
+        language_menu->setEnabled(false);
+    for (QLineEdit* field : entries)
+        field->setEnabled(false);
+    for (QLineEdit* field : extraname_entries)
+        field->setEnabled(false);
+}
+
+void IngredientApp::enable_ui_elements() {
+    for (QPushButton* button : buttons)
+        button->setEnabled(true);
+    if (language_menu) {
+        language_menu->setEditable(false); // choice from the list only
+        language_menu->setEnabled(true);
+    }
+    for (QLineEdit* field : entries)
+        field->setEnabled(true);
+    for (QLineEdit* field : extraname_entries)
+        field->setEnabled(true);
+}
+
+void IngredientApp::on_language_select(int /*index*/) {
+    if (const std::optional<Lang> lang = language_of_menu_entry(language_menu->currentText()))
+        set_language(*lang);
+}
+
+void IngredientApp::update_language() {
+    root->setWindowTitle(text_of(Key::title));
+    calc_btn->setText(text_of(Key::calculate));
+    reset_btn->setText(text_of(Key::reset));
+    choose_btn->setText(text_of(Key::choose_button));
+    recipe_label->setText(text_of(Key::recipe_label));
+    close_btn->setText(text_of(Key::close));
+    total_label->setText(text_of(Key::total));
+    newtotal_label->setText(text_of(Key::newtotal));
+    rescale_btn->setText(text_of(Key::rescale));
+    language_label->setText(text_of(Key::language_label));
+    // Screen readers name the displays by their labels.
+    total_entry->setAccessibleName(total_label->text());
+    newtotal_entry->setAccessibleName(newtotal_label->text());
+    language_menu->setAccessibleName(language_label->text());
+}
+
+void IngredientApp::show_error(const QString& message) {
+    dialogs_.show_error(root, text_of(Key::error_title), message);
+}
+
+} // namespace panuvo

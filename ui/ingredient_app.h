@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/reference_data.h"
+#include "texts/texts.h"
+#include "ui/component_check.h"
+#include "ui/desktop.h"
+#include "ui/dialogs.h"
+#include "ui/shared_text.h"
+#include "worksheet/sheet_totals.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace panuvo {
+
+struct SheetTexts;
+
+// What the application needs from outside, handed in by the entry.
+struct AppServices {
+    const ReferenceData& data;
+    Dialogs& dialogs;
+    Desktop& desktop;
+    int notice_ms = COMPONENT_NOTICE_MS; // duration of each start-up notice
+};
+
+// The application on the main window: the worksheet, the current language,
+// the widgets and the secondary windows, with every user operation.
+class IngredientApp {
+public:
+    // Builds the whole main window on `root`, which the entry created.
+    IngredientApp(QWidget* root, AppServices services);
+    IngredientApp(const IngredientApp&) = delete;
+    IngredientApp& operator=(const IngredientApp&) = delete;
+
+    // False when the main window was closed during the start-up notices.
+    bool started() const { return started_; }
+
+    // Worksheet (ui/worksheet_actions.cpp).
+    const QStringList& get_ingredients() const;
+    const ConversionMap& get_conversions() const;
+    void calculate_total();
+    void reset_values();
+    void set_language(Lang new_language);
+    void rescale_values(double new_total);
+    void load_recipe(const QString& selected_recipe);
+
+    // Main window (ui/ingredient_app.cpp).
+    void disable_ui_elements();
+    void enable_ui_elements();
+    void on_language_select(int index);
+    void update_language();
+
+    // Secondary windows (ui/recipe_window.cpp, ui/multiplication_window.cpp).
+    void open_recipe_window();
+    void on_recipe_window_close();
+    QStringList get_recipe_names() const;
+    void open_multiplication_window();
+    void on_mult_window_close();
+    void process_multiplication(QWidget* window);
+
+    // Sharing (ui/sharing_actions.cpp).
+    void send_email();
+    void generate_pdf();
+    void print_document();
+
+    QWidget* root;
+    Lang language = Lang::FR;
+    QHash<QString, QLineEdit*> entries;
+    QHash<QString, QLineEdit*> extraname_entries;
+    QList<QLabel*> labels;
+    SharedText total_var{QStringLiteral("0 g")};
+    SharedText newtotal_var{QStringLiteral("0")};
+    QPointer<QWidget> recipe_window;
+    QPointer<QWidget> mult_window;
+    QList<QPushButton*> buttons;
+    QComboBox* language_menu = nullptr;
+    QWidget* input_frame = nullptr;
+    QWidget* button_frame = nullptr;
+    QWidget* total_frame = nullptr;
+    QWidget* rescale_frame = nullptr;
+
+    QWidget* bottom_frame = nullptr;
+    QWidget* top_frame = nullptr;
+    QWidget* output_row = nullptr;
+    QLabel* language_label = nullptr;
+    QPushButton* mail_btn = nullptr;
+    QPushButton* pdf_btn = nullptr;
+    QPushButton* print_btn = nullptr;
+    QPushButton* close_btn = nullptr;
+    QLabel* recipe_label = nullptr;
+    QPushButton* choose_btn = nullptr;
+    QPushButton* calc_btn = nullptr;
+    QPushButton* reset_btn = nullptr;
+    QLabel* total_label = nullptr;
+    QLineEdit* total_entry = nullptr;
+    QLabel* newtotal_label = nullptr;
+    QLineEdit* newtotal_entry = nullptr;
+    QPushButton* rescale_btn = nullptr;
+
+    // The multiplication window's fields, valid while it is open.
+    QList<QLineEdit*> left_entries;
+    QList<QLineEdit*> right_entries;
+    QLineEdit* multiply_entry = nullptr;
+    QLineEdit* divide_entry = nullptr;
+
+private:
+    void create_blocks();
+    void create_language_menu();
+    void create_input_fields();
+    void create_recipe_section();
+    void create_total_display();
+    void create_rescale_section();
+    void set_tab_order();
+
+    QString text_of(Key key) const { return text(language, key); }
+    bool secondary_window_open() const { return recipe_window || mult_window; }
+    // The rows in grid order: ingredient rows, then the extra rows.
+    std::vector<QLineEdit*> amount_fields() const;
+    std::vector<RowText> row_texts() const;
+    SheetTexts sheet_texts() const;
+    void reset_extra_names();
+    void show_error(const QString& message);
+
+    const ReferenceData& data_;
+    Dialogs& dialogs_;
+    Desktop& desktop_;
+    int notice_ms_;
+    bool started_ = false;
+};
+
+} // namespace panuvo

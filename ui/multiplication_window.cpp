@@ -1,0 +1,121 @@
+// The multiplication window: asks for a new total as pieces times weight,
+// or as the current total multiplied or divided.
+#include "ui/ingredient_app.h"
+
+#include "ui/layout_helpers.h"
+#include "ui/secondary_window.h"
+#include "worksheet/rescale_request.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace panuvo {
+
+namespace {
+
+constexpr int FIELD_CHARS = 10;
+
+QLineEdit* grid_field(QGridLayout* grid, QWidget* parent, int row, int column, const QString& text,
+                      const QString& object_name) {
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(object_name);
+    set_width_in_chars(field, FIELD_CHARS);
+    grid->addWidget(field, row, column, Qt::AlignCenter);
+    return field;
+}
+
+void grid_label(QGridLayout* grid, QWidget* parent, int row, int column, const QString& text) {
+    grid->addWidget(new QLabel(text, parent), row, column, Qt::AlignCenter);
+}
+
+} // namespace
+
+void IngredientApp::open_multiplication_window() {
+    if (mult_window) {
+        mult_window->raise();
+        mult_window->activateWindow();
+        return;
+    }
+    disable_ui_elements();
+    auto* window = new SecondaryWindow(root, [this] { on_mult_window_close(); });
+    mult_window = window;
+    window->setObjectName(QStringLiteral("mult_window"));
+    window->setWindowTitle(text_of(Key::multiplication_window_title));
+
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* content = new QWidget(window);
+    outer->addWidget(content);
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10); // the labels' 5 px on either side
+    grid->setVerticalSpacing(10);   // the fields' 5 px above and below
+
+    left_entries.clear();
+    right_entries.clear();
+    for (int row = 0; row < RescaleRequest::PIECE_ROWS; ++row) {
+        const QString n = QString::number(row);
+        left_entries << grid_field(grid, content, row, 0, QStringLiteral("0"), "count_" + n);
+        grid_label(grid, content, row, 1, text_of(Key::multiplication_label));
+        right_entries << grid_field(grid, content, row, 2, QStringLiteral("0"), "weight_" + n);
+        grid_label(grid, content, row, 3, text_of(Key::value_label));
+    }
+    grid_label(grid, content, 7, 0, text_of(Key::multiply_by));
+    multiply_entry = grid_field(grid, content, 7, 1, QString(), QStringLiteral("multiply_entry"));
+    grid_label(grid, content, 8, 0, text_of(Key::divide_by));
+    divide_entry = grid_field(grid, content, 8, 1, QString(), QStringLiteral("divide_entry"));
+
+    auto* button_row = new QWidget(content);
+    auto* row_layout = new QHBoxLayout(button_row);
+    row_layout->setContentsMargins(5, 10, 5, 10);
+    row_layout->setSpacing(10);
+    auto* enter = new QPushButton(text_of(Key::enter_button), button_row);
+    enter->setObjectName(QStringLiteral("enter_btn"));
+    auto* cancel = new QPushButton(text_of(Key::cancel), button_row);
+    cancel->setObjectName(QStringLiteral("cancel_btn"));
+    row_layout->addWidget(enter);
+    row_layout->addWidget(cancel);
+    grid->addWidget(button_row, 9, 0, 1, 4, Qt::AlignCenter);
+    QObject::connect(enter, &QPushButton::clicked, window,
+                     [this] { process_multiplication(mult_window); });
+    QObject::connect(cancel, &QPushButton::clicked, window, [this] { on_mult_window_close(); });
+
+    fix_window_size(window, content, QSize(20, 40));
+    window->show();
+}
+
+void IngredientApp::process_multiplication(QWidget* window) {
+    RescaleRequest request;
+    for (int i = 0; i < RescaleRequest::PIECE_ROWS; ++i) {
+        request.counts[i] = left_entries[i]->text();
+        request.weights[i] = right_entries[i]->text();
+    }
+    request.multiplier = multiply_entry->text();
+    request.divisor = divide_entry->text();
+    request.total_display = total_var.get();
+
+    const RescaleDecision decision = decide_rescale(request);
+    if (decision.error) {
+        show_error(text(decision.error_in_english ? Lang::EN : language, *decision.error));
+    } else {
+        newtotal_var.set(total_number_text(decision.new_total));
+        rescale_values(decision.new_total);
+    }
+    if (auto* secondary = static_cast<SecondaryWindow*>(window))
+        secondary->destroy_later();
+    mult_window = nullptr;
+    enable_ui_elements();
+}
+
+void IngredientApp::on_mult_window_close() {
+    if (!mult_window)
+        return;
+    static_cast<SecondaryWindow*>(mult_window.data())->destroy_later();
+    mult_window = nullptr;
+    enable_ui_elements();
+}
+
+} // namespace panuvo

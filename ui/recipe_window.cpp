@@ -1,0 +1,93 @@
+// The recipe window: lists the recipe book in the current language and
+// loads the first recipe the user selects.
+#include "ui/ingredient_app.h"
+
+#include "ui/secondary_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace panuvo {
+
+namespace {
+
+constexpr int HEADER_WRAP = 450; // px
+constexpr int LIST_LINES = 27;
+constexpr int LIST_CHARS = 60;
+
+QListWidget* recipe_list(QWidget* parent, const QStringList& names) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("recipe_list"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->addItems(names);
+    const QFontMetrics metrics(list->font());
+    const int frame = 2 * list->frameWidth();
+    list->setFixedSize(metrics.horizontalAdvance(QLatin1Char('0')) * LIST_CHARS + frame,
+                       metrics.height() * LIST_LINES + frame);
+    return list;
+}
+
+} // namespace
+
+QStringList IngredientApp::get_recipe_names() const {
+    return data_.RECIPE_NAMES[index_of(language)];
+}
+
+void IngredientApp::open_recipe_window() {
+    if (recipe_window) {
+        recipe_window->raise();
+        recipe_window->activateWindow();
+        return;
+    }
+    disable_ui_elements();
+    auto* window = new SecondaryWindow(root, [this] { on_recipe_window_close(); });
+    recipe_window = window;
+    window->setObjectName(QStringLiteral("recipe_window"));
+    window->setWindowTitle(text_of(Key::recipe_window_title));
+
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* content = new QWidget(window);
+    outer->addWidget(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20); // 10 px below one widget and 10 px above the next
+
+    auto* header = new QLabel(text_of(Key::recipe_header), content);
+    header->setWordWrap(true);
+    header->setAlignment(Qt::AlignCenter);
+    header->setMaximumWidth(HEADER_WRAP);
+    column->addSpacing(10);
+    column->addWidget(header, 0, Qt::AlignHCenter);
+    QListWidget* list = recipe_list(content, get_recipe_names());
+    column->addWidget(list, 0, Qt::AlignHCenter);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, window, [this, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (selected.isEmpty())
+            return;
+        load_recipe(selected.first()->text());
+        on_recipe_window_close();
+    });
+    auto* cancel = new QPushButton(text_of(Key::cancel), content);
+    cancel->setObjectName(QStringLiteral("cancel_btn"));
+    QObject::connect(cancel, &QPushButton::clicked, window, [this] { on_recipe_window_close(); });
+    column->addWidget(cancel, 0, Qt::AlignHCenter);
+    column->addSpacing(10);
+
+    fix_window_size(window, content, QSize(20, 20));
+    window->show();
+}
+
+void IngredientApp::on_recipe_window_close() {
+    if (!recipe_window)
+        return;
+    static_cast<SecondaryWindow*>(recipe_window.data())->destroy_later();
+    recipe_window = nullptr;
+    enable_ui_elements();
+}
+
+} // namespace panuvo

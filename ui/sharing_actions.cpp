@@ -1,0 +1,77 @@
+// Sharing the sheet: as a mail draft, as a saved PDF, and as a temporary
+// PDF that the desktop's viewer opens for printing.
+#include "ui/ingredient_app.h"
+
+#include "data/extra_rows.h"
+#include "share/mail_url.h"
+#include "share/pdf_naming.h"
+#include "share/pdf_writer.h"
+#include "share/sharing_texts.h"
+#include "share/sheet_listing.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryFile>
+
+namespace panuvo {
+
+SheetTexts IngredientApp::sheet_texts() const {
+    SheetTexts sheet;
+    sheet.language = language;
+    sheet.ingredient_names = get_ingredients();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        sheet.amount_texts.insert(it.key(), it.value()->text());
+    for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
+        sheet.extra_names[i] = extraname_entries.value(EXTRA_INGREDIENTS[i])->text();
+    sheet.total_display = total_var.get();
+    return sheet;
+}
+
+void IngredientApp::send_email() {
+    desktop_.open_url(mail_url(language, build_sheet_listing(sheet_texts())));
+}
+
+void IngredientApp::generate_pdf() {
+    const std::optional<QString> typed =
+        dialogs_.ask_text(root, QStringLiteral("PDF"), text_of(Key::pdf_prompt));
+    if (!typed || typed->isEmpty())
+        return;
+    const PdfTarget target = pdf_target(*typed, QDir::currentPath());
+    if (const std::optional<QString> failure =
+            save_sheet_pdf(target.path, target.title, build_sheet_listing(sheet_texts()))) {
+        show_error(pdf_save_failed(language, target.path, *failure));
+        return;
+    }
+    dialogs_.show_info(root, QStringLiteral("PDF"),
+                       text_of(Key::pdf_saved) + QLatin1Char('\n') + target.path);
+}
+
+void IngredientApp::print_document() {
+    const std::optional<QString> title =
+        dialogs_.ask_text(root, QStringLiteral("Print"), text_of(Key::print_prompt));
+    if (!title || title->isEmpty())
+        return;
+    // A new file of its own for each print, left for the viewer: it is
+    // never removed.
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("panuvo-XXXXXX.pdf")));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        show_error(pdf_save_failed(language, file.fileTemplate(), file.errorString()));
+        return;
+    }
+    const QString path = file.fileName();
+    file.close();
+    if (const std::optional<QString> failure =
+            save_sheet_pdf(path, *title, build_sheet_listing(sheet_texts()))) {
+        show_error(pdf_save_failed(language, path, *failure));
+        return;
+    }
+    if (const std::optional<QString> failure = desktop_.open_file(path)) {
+        show_error(text_of(Key::print_error) + QLatin1Char(' ') + *failure);
+        return;
+    }
+    dialogs_.show_info(root, QStringLiteral("Print"),
+                       QStringLiteral("PDF opened for printing: ") + path);
+}
+
+} // namespace panuvo

@@ -1,0 +1,56 @@
+#include "worksheet/rescale_request.h"
+
+#include "worksheet/numbers.h"
+
+namespace panuvo {
+
+namespace {
+
+// A multiplier or divisor counts only when it reads as a number above 0.
+std::optional<double> positive(const QString& text) {
+    const std::optional<double> value = read_number(text);
+    if (value && *value > 0)
+        return value;
+    return std::nullopt;
+}
+
+RescaleDecision fail(Key key, bool english = false) {
+    return {key, english, 0};
+}
+
+} // namespace
+
+RescaleDecision decide_rescale(const RescaleRequest& request) {
+    double sum = 0;
+    bool per_piece = false;
+    for (int i = 0; i < RescaleRequest::PIECE_ROWS; ++i) {
+        const std::optional<double> count = read_number(request.counts[i]);
+        const std::optional<double> weight = read_number(request.weights[i]);
+        if (!count || !weight || *count < 0 || *weight < 0)
+            continue; // an unreadable or negative side skips the whole line
+        if (*count != 0 || *weight != 0)
+            per_piece = true;
+        sum += *count * *weight;
+    }
+    const std::optional<double> multiplier = positive(request.multiplier);
+    const std::optional<double> divisor = positive(request.divisor);
+
+    if (per_piece && (multiplier || divisor))
+        return fail(Key::error_combination, true);
+    if (multiplier && divisor)
+        return fail(Key::error_multiply_divide);
+    if (per_piece)
+        return sum > 0 ? RescaleDecision{std::nullopt, false, sum} : fail(Key::error_value);
+
+    QString shown = request.total_display;
+    shown.remove(QStringLiteral(" g"));
+    const double current = read_number(shown).value_or(0.0);
+    if (current <= 0)
+        return fail(Key::error_zero);
+    const double new_total = current * multiplier.value_or(1.0) / divisor.value_or(1.0);
+    if (new_total <= 0)
+        return fail(Key::error_value);
+    return {std::nullopt, false, new_total};
+}
+
+} // namespace panuvo

@@ -1,0 +1,42 @@
+#include "worksheet/sheet_totals.h"
+
+#include "worksheet/numbers.h"
+
+namespace panuvo {
+
+double amount_of(QStringView text) {
+    const double amount = read_number(text).value_or(0.0);
+    return amount < 0 ? 0.0 : amount;
+}
+
+double weight_of(const RowText& row, const ConversionMap& factors) {
+    return amount_of(row.text) * factors.value(row.name, 1.0);
+}
+
+double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factors) {
+    double total = 0;
+    for (const RowText& row : rows)
+        total += weight_of(row, factors);
+    return total;
+}
+
+QString total_number_text(double total) {
+    return display_number(round2(total));
+}
+
+std::optional<std::vector<QString>>
+rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors, double new_total) {
+    const double current = sheet_total(rows, factors);
+    if (current == 0)
+        return std::nullopt;
+    // The factor scales the typed amounts; each weight is its amount times a
+    // fixed factor, so the weights keep their proportions.
+    const double scale = new_total / current;
+    std::vector<QString> texts;
+    texts.reserve(rows.size());
+    for (const RowText& row : rows)
+        texts.push_back(display_number(round2(amount_of(row.text) * scale)));
+    return texts;
+}
+
+} // namespace panuvo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/conversions.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace panuvo {
+
+// One worksheet row as the fields hold it: its row name and its amount text.
+struct RowText {
+    QString name;
+    QString text;
+};
+
+// The amount a field counts for: its number, with unreadable text and
+// negative numbers counting 0. The text itself stays as typed.
+double amount_of(QStringView text);
+
+// The row's weight in grams: amount times the row's conversion factor (a
+// row without a factor weighs its amount).
+double weight_of(const RowText& row, const ConversionMap& factors);
+
+// The sum of the rows' weights in grams.
+double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factors);
+
+// What the new-total display shows for a total: rounded to two decimals, in
+// display number form ("734.5"). The total display adds " g".
+QString total_number_text(double total);
+
+// The amount texts after scaling every row so that the total becomes
+// `new_total`, in row order; nothing when the current total is 0.
+std::optional<std::vector<QString>>
+rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors, double new_total);
+
+} // namespace panuvo
