@@ -4,12 +4,28 @@
 #include "ui/layout_helpers.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace panuvo {
+
+namespace {
+constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders
+constexpr int MIN_WORKSHEET_HEIGHT = 120;  // px: a few rows stay visible
+
+// Runs the layout work that a size change of `widget` asks for, from the
+// widget up to its window, so the window's size hint is current.
+void run_layout_work(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+}
+} // namespace
 
 IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
@@ -25,6 +41,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     create_rescale_section();
     update_language();
     set_tab_order();
+    fit_worksheet_to_screen();
     root->adjustSize(); // the size the content asks for
     started_ = true;
 }
@@ -33,7 +50,7 @@ void IngredientApp::create_blocks() {
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    input_frame = stack_block(column, root, 10, 10);
+    input_frame = worksheet_area(stack_block(column, root, 10, 10));
     button_frame = stack_block(column, root, 0, 5);
     total_frame = stack_block(column, root, 0, 5);
     rescale_frame = stack_block(column, root, 0, 10);
@@ -41,6 +58,42 @@ void IngredientApp::create_blocks() {
     button_frame->setObjectName(QStringLiteral("button_frame"));
     total_frame->setObjectName(QStringLiteral("total_frame"));
     rescale_frame->setObjectName(QStringLiteral("rescale_frame"));
+}
+
+QWidget* IngredientApp::worksheet_area(QWidget* block) {
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    worksheet_scroll_ = new QScrollArea(block);
+    worksheet_scroll_->setObjectName(QStringLiteral("worksheet_scroll"));
+    worksheet_scroll_->setFrameShape(QFrame::NoFrame);
+    worksheet_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    worksheet_scroll_->setWidgetResizable(true);
+    auto* grid_holder = new QWidget;
+    worksheet_scroll_->setWidget(grid_holder);
+    layout->addWidget(worksheet_scroll_);
+    return grid_holder;
+}
+
+// A long catalogue would make the window taller than the screen: then the
+// worksheet grid alone scrolls, and everything below it stays in view.
+void IngredientApp::fit_worksheet_to_screen() {
+    // Widgets added to the window after it was shown appear through queued
+    // calls; until they have run, the grid asks for no room.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    const QSize grid = input_frame->sizeHint();
+    worksheet_scroll_->setFixedSize(grid);
+    run_layout_work(worksheet_scroll_);
+    const QScreen* screen = root->screen();
+    if (!screen)
+        return;
+    const int room = screen->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
+    const int excess = root->sizeHint().height() - room;
+    if (excess <= 0)
+        return;
+    const int scrollbar = worksheet_scroll_->verticalScrollBar()->sizeHint().width();
+    worksheet_scroll_->setFixedSize(grid.width() + scrollbar,
+                                    std::max(grid.height() - excess, MIN_WORKSHEET_HEIGHT));
+    run_layout_work(worksheet_scroll_);
 }
 
 void IngredientApp::disable_ui_elements() {

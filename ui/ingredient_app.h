@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace panuvo {
@@ -115,6 +116,8 @@ public:
 
 private:
     void create_blocks();
+    QWidget* worksheet_area(QWidget* block);
+    void fit_worksheet_to_screen();
     void create_language_menu();
     void create_input_fields();
     void create_recipe_section();
@@ -136,6 +139,7 @@ private:
     Desktop& desktop_;
     int notice_ms_;
     bool started_ = false;
+    QScrollArea* worksheet_scroll_ = nullptr;
 };
 
 } // namespace panuvo

@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace panuvo;
@@ -168,4 +170,21 @@ TEST_F(MainWindow, FieldsCarryAccessibleNames) {
     app->set_language(Lang::EN);
     EXPECT_EQ(amount("Flour (g)")->accessibleName(), "Flour (g)");
     EXPECT_EQ(app->total_entry->accessibleName(), "Total weight :");
+}
+
+TEST_F(MainWindow, LongCatalogueScrollsTheGridToKeepTheWindowOnScreen) {
+    ReferenceData many;
+    for (Lang lang : LANGUAGES)
+        for (int i = 0; i < 200; ++i)
+            many.INGREDIENTS[index_of(lang)] << code_of(lang) + " " + QString::number(i);
+    many.INGREDIENT_MAPS = NameMaps::build(many.INGREDIENTS);
+    QWidget other_root;
+    IngredientApp other(&other_root, {many, dialogs, desktop, 1});
+    EXPECT_LE(other_root.frameGeometry().height(),
+              other_root.screen()->availableGeometry().height());
+    EXPECT_EQ(other.labels.size(), 203);
+    // The short catalogue of the fixture fits whole.
+    auto* scroll = root->findChild<QScrollArea*>("worksheet_scroll");
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->maximumHeight(), app->input_frame->sizeHint().height());
 }
