@@ -1,5 +1,7 @@
 #include "data/xml_tree.h"
 
+#include "data/attribute_limit.h"
+
 #include <QXmlStreamReader>
 
 namespace panuvo {
@@ -50,6 +52,10 @@ XmlElement start_element(const QXmlStreamReader& reader) {
 } // namespace
 
 Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
+    if (const std::optional<qint64> line = overfull_tag_line(bytes))
+        return ReadError{QStringLiteral("A tag with more than %1 attributes (line %2)")
+                             .arg(MAX_XML_ATTRIBUTES)
+                             .arg(*line)};
     QXmlStreamReader reader(bytes);
     // Elements are built on an explicit stack: the path from the root to
     // the element being read. A closed element moves into its parent.
