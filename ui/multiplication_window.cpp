@@ -62,11 +62,17 @@ void IngredientApp::open_multiplication_window() {
         grid_label(grid, content, row, 1, text_of(Key::multiplication_label));
         right_entries << grid_field(grid, content, row, 2, QStringLiteral("0"), "weight_" + n);
         grid_label(grid, content, row, 3, text_of(Key::value_label));
+        // Screen readers name a line's fields by its number and its labels.
+        const QString line = QString::number(row + 1);
+        left_entries.back()->setAccessibleName(line + text_of(Key::multiplication_label));
+        right_entries.back()->setAccessibleName(line + text_of(Key::value_label));
     }
     grid_label(grid, content, 7, 0, text_of(Key::multiply_by));
     multiply_entry = grid_field(grid, content, 7, 1, QString(), QStringLiteral("multiply_entry"));
     grid_label(grid, content, 8, 0, text_of(Key::divide_by));
     divide_entry = grid_field(grid, content, 8, 1, QString(), QStringLiteral("divide_entry"));
+    multiply_entry->setAccessibleName(text_of(Key::multiply_by));
+    divide_entry->setAccessibleName(text_of(Key::divide_by));
 
     auto* button_row = new QWidget(content);
     auto* row_layout = new QHBoxLayout(button_row);

@@ -64,6 +64,7 @@ void IngredientApp::open_recipe_window() {
     column->addSpacing(10);
     column->addWidget(header, 0, Qt::AlignHCenter);
     QListWidget* list = recipe_list(content, get_recipe_names());
+    list->setAccessibleName(text_of(Key::recipe_window_title));
     column->addWidget(list, 0, Qt::AlignHCenter);
     QObject::connect(list, &QListWidget::itemSelectionChanged, window, [this, list] {
         const QList<QListWidgetItem*> selected = list->selectedItems();
