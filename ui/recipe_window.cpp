@@ -60,7 +60,11 @@ void IngredientApp::open_recipe_window() {
     auto* header = new QLabel(text_of(Key::recipe_header), content);
     header->setWordWrap(true);
     header->setAlignment(Qt::AlignCenter);
-    header->setMaximumWidth(HEADER_WRAP);
+    // Wrapped at the wrap length, or as wide as the text when shorter; the
+    // window's size is taken from the content, so the height must be known.
+    const int width =
+        std::min(HEADER_WRAP, header->fontMetrics().horizontalAdvance(header->text()) + 1);
+    header->setFixedSize(width, header->heightForWidth(width));
     column->addSpacing(10);
     column->addWidget(header, 0, Qt::AlignHCenter);
     QListWidget* list = recipe_list(content, get_recipe_names());
