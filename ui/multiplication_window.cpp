@@ -34,21 +34,14 @@ void grid_label(QGridLayout* grid, QWidget* parent, int row, int column, const Q
 } // namespace
 
 void IngredientApp::open_multiplication_window() {
-    if (mult_window) {
-        mult_window->raise();
-        mult_window->activateWindow();
+    if (raise_if_open(mult_window))
         return;
-    }
     disable_ui_elements();
-    auto* window = new SecondaryWindow(root, [this] { on_mult_window_close(); });
+    auto* window = new SecondaryWindow(root, QStringLiteral("mult_window"),
+                                       text_of(Key::multiplication_window_title),
+                                       [this] { on_mult_window_close(); });
     mult_window = window;
-    window->setObjectName(QStringLiteral("mult_window"));
-    window->setWindowTitle(text_of(Key::multiplication_window_title));
-
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(10, 10, 10, 10);
-    auto* content = new QWidget(window);
-    outer->addWidget(content);
+    QWidget* content = window->content();
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10); // the labels' 5 px on either side
@@ -110,18 +103,15 @@ void IngredientApp::process_multiplication(QWidget* window) {
         newtotal_var.set(total_number_text(decision.new_total));
         rescale_values(decision.new_total);
     }
-    if (auto* secondary = static_cast<SecondaryWindow*>(window))
-        secondary->destroy_later();
+    QPointer<QWidget> evaluated(window);
+    close_secondary(evaluated);
     mult_window = nullptr;
     enable_ui_elements();
 }
 
 void IngredientApp::on_mult_window_close() {
-    if (!mult_window)
-        return;
-    static_cast<SecondaryWindow*>(mult_window.data())->destroy_later();
-    mult_window = nullptr;
-    enable_ui_elements();
+    if (close_secondary(mult_window))
+        enable_ui_elements();
 }
 
 } // namespace panuvo

@@ -38,21 +38,14 @@ QStringList IngredientApp::get_recipe_names() const {
 }
 
 void IngredientApp::open_recipe_window() {
-    if (recipe_window) {
-        recipe_window->raise();
-        recipe_window->activateWindow();
+    if (raise_if_open(recipe_window))
         return;
-    }
     disable_ui_elements();
-    auto* window = new SecondaryWindow(root, [this] { on_recipe_window_close(); });
+    auto* window = new SecondaryWindow(root, QStringLiteral("recipe_window"),
+                                       text_of(Key::recipe_window_title),
+                                       [this] { on_recipe_window_close(); });
     recipe_window = window;
-    window->setObjectName(QStringLiteral("recipe_window"));
-    window->setWindowTitle(text_of(Key::recipe_window_title));
-
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(10, 10, 10, 10);
-    auto* content = new QWidget(window);
-    outer->addWidget(content);
+    QWidget* content = window->content();
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20); // 10 px below one widget and 10 px above the next
@@ -88,11 +81,8 @@ void IngredientApp::open_recipe_window() {
 }
 
 void IngredientApp::on_recipe_window_close() {
-    if (!recipe_window)
-        return;
-    static_cast<SecondaryWindow*>(recipe_window.data())->destroy_later();
-    recipe_window = nullptr;
-    enable_ui_elements();
+    if (close_secondary(recipe_window))
+        enable_ui_elements();
 }
 
 } // namespace panuvo

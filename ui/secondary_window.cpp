@@ -3,11 +3,41 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QVBoxLayout>
 
 namespace panuvo {
 
-SecondaryWindow::SecondaryWindow(QWidget* owner, std::function<void()> on_close_request)
-    : QWidget(owner, Qt::Window), on_close_request_(std::move(on_close_request)) {}
+namespace {
+constexpr int CONTENT_PADDING = 10; // px on each side of the content frame
+}
+
+SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& object_name, const QString& title,
+                                 std::function<void()> on_close_request)
+    : QWidget(owner, Qt::Window), on_close_request_(std::move(on_close_request)),
+      content_(new QWidget(this)) {
+    setObjectName(object_name);
+    setWindowTitle(title);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING);
+    outer->addWidget(content_);
+}
+
+bool raise_if_open(const QPointer<QWidget>& handle) {
+    if (!handle)
+        return false;
+    handle->raise();
+    handle->activateWindow();
+    return true;
+}
+
+bool close_secondary(QPointer<QWidget>& handle) {
+    auto* window = static_cast<SecondaryWindow*>(handle.data());
+    if (!window)
+        return false;
+    window->destroy_later();
+    handle = nullptr;
+    return true;
+}
 
 void SecondaryWindow::destroy_later() {
     hide();

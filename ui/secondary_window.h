@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -13,7 +14,10 @@ namespace panuvo {
 // program's own handler instead of closing it.
 class SecondaryWindow : public QWidget {
 public:
-    SecondaryWindow(QWidget* owner, std::function<void()> on_close_request);
+    SecondaryWindow(QWidget* owner, const QString& object_name, const QString& title,
+                    std::function<void()> on_close_request);
+    // The frame that holds the window's widgets, 10 px inside its edges.
+    QWidget* content() const { return content_; }
     // Hides the window and deletes it once control is back in the event
     // loop, so that it can be closed from one of its own handlers.
     void destroy_later();
@@ -24,7 +28,15 @@ protected:
 
 private:
     std::function<void()> on_close_request_;
+    QWidget* content_;
 };
+
+// Raises the window `handle` holds, if it still exists; tells whether it did.
+bool raise_if_open(const QPointer<QWidget>& handle);
+
+// Destroys the window `handle` holds and clears the handle; tells whether
+// there was one.
+bool close_secondary(QPointer<QWidget>& handle);
 
 // Sets the window's size to the content's requested size plus `extra`, and
 // keeps it there.
