@@ -1,29 +1,19 @@
 #include "data/conversions.h"
 
 #include "data/ingredients.h"
+#include "support/sample_catalogue.h"
 #include "xml_fixture.h"
 
 using namespace panuvo;
 using panuvo::testing::parse_ok;
+using panuvo::testing::SAMPLE_CATALOGUE;
 
 namespace {
-
-// Two catalogue rows with their names in the six languages.
-const char* CATALOGUE = R"~(<c>
-  <ingredient name="Melk (ml)"><translations>
-    <translation lang="FR">Lait (ml)</translation><translation lang="EN">Milk (ml)</translation>
-    <translation lang="DE">Milch (ml)</translation><translation lang="ES">Leche (ml)</translation>
-    <translation lang="IT">Latte (ml)</translation></translations></ingredient>
-  <ingredient name="Bloem (g)"><translations>
-    <translation lang="FR">Farine (g)</translation><translation lang="EN">Flour (g)</translation>
-    <translation lang="DE">Mehl (g)</translation><translation lang="ES">Harina (g)</translation>
-    <translation lang="IT">Farina (g)</translation></translations></ingredient>
-</c>)~";
 
 class LoadConversions : public ::testing::Test {
 protected:
     Conversions load(const char* xml) {
-        const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(CATALOGUE)).value());
+        const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(SAMPLE_CATALOGUE)).value());
         Result<Conversions> conversions = load_conversions(parse_ok(xml), maps);
         if (!conversions.ok())
             ADD_FAILURE() << conversions.error().toStdString();
@@ -57,7 +47,7 @@ TEST_F(LoadConversions, LaterEntryWinsForTheSameKey) {
 }
 
 TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
-    const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(CATALOGUE)).value());
+    const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(SAMPLE_CATALOGUE)).value());
     const std::pair<const char*, const char*> cases[] = {
         {R"~(<t><ingredient name="Melk (ml)"><conversion factor="1,03"/></ingredient></t>)~",
          "The factor \"1,03\" of \"Melk (ml)\" (line 1) is not a number"},

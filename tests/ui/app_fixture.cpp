@@ -3,6 +3,7 @@
 #include "data/extra_rows.h"
 #include "data/ingredients.h"
 #include "data/xml_tree.h"
+#include "support/sample_catalogue.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -10,21 +11,6 @@
 namespace panuvo::testing {
 
 namespace {
-
-const char* CATALOGUE = R"~(<c>
-  <ingredient name="Bloem (g)"><translations>
-    <translation lang="FR">Farine (g)</translation><translation lang="EN">Flour (g)</translation>
-    <translation lang="DE">Mehl (g)</translation><translation lang="ES">Harina (g)</translation>
-    <translation lang="IT">Farina (g)</translation></translations></ingredient>
-  <ingredient name="Melk (ml)"><translations>
-    <translation lang="FR">Lait (ml)</translation><translation lang="EN">Milk (ml)</translation>
-    <translation lang="DE">Milch (ml)</translation><translation lang="ES">Leche (ml)</translation>
-    <translation lang="IT">Latte (ml)</translation></translations></ingredient>
-  <ingredient name="Zout (g)"><translations>
-    <translation lang="FR">Sel (g)</translation><translation lang="EN">Salt (g)</translation>
-    <translation lang="DE">Salz (g)</translation><translation lang="ES">Sal (g)</translation>
-    <translation lang="IT">Sale (g)</translation></translations></ingredient>
-</c>)~";
 
 const char* CONVERSIONS = R"~(<t><ingredient name="Melk (ml)"><conversion factor="2"/>
   </ingredient></t>)~";
@@ -48,7 +34,7 @@ const char* RECIPES = R"~(<b>
 
 ReferenceData small_reference_data() {
     ReferenceData data;
-    data.INGREDIENTS = load_ingredients(parse_xml_document(CATALOGUE).value()).value();
+    data.INGREDIENTS = load_ingredients(parse_xml_document(SAMPLE_CATALOGUE).value()).value();
     data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
     data.CONVERSIONS =
         load_conversions(parse_xml_document(CONVERSIONS).value(), data.INGREDIENT_MAPS).value();
