@@ -1,7 +1,8 @@
 # Address and undefined-behaviour sanitizers: -DPANUVO_SANITIZE=ON builds every
 # target with both, and the first report ends the program (tests fail on it).
 # Fuzzers of the data-file readers and the number rule: -DPANUVO_FUZZ=ON with
-# clang (libFuzzer); it implies PANUVO_SANITIZE and adds the targets of fuzz/.
+# clang (libFuzzer); it implies PANUVO_SANITIZE and adds the targets of
+# fuzz/fuzzers.cmake.
 option(PANUVO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
 option(PANUVO_FUZZ "Build the libFuzzer targets of fuzz/ (clang only)" OFF)
 
@@ -15,7 +16,7 @@ if(PANUVO_FUZZ)
     # targets themselves link libFuzzer's main.
     add_compile_options(-fsanitize=fuzzer-no-link)
     # After the whole top-level file, so that panuvo_core exists.
-    cmake_language(DEFER CALL add_subdirectory ${CMAKE_SOURCE_DIR}/fuzz)
+    cmake_language(DEFER CALL include ${CMAKE_SOURCE_DIR}/fuzz/fuzzers.cmake)
 endif()
 
 if(PANUVO_SANITIZE)
