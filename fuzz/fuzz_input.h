@@ -4,6 +4,7 @@
 #include "data/xml_tree.h"
 
 #include <QByteArray>
+#include <QXmlStreamReader>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,9 +31,25 @@ inline void require_within_limits(const XmlElement& element, int depth = 1) {
         require_within_limits(child, depth + 1);
 }
 
+// A document refused for a tag of too many attributes must hold such a tag
+// as the XML reader itself reads it, or be one that it refuses anyway.
+inline void require_tag_really_overfull(const QByteArray& bytes) {
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD || (token == QXmlStreamReader::StartElement &&
+                                               reader.attributes().size() > MAX_XML_ATTRIBUTES))
+            return;
+    }
+    require(reader.hasError());
+}
+
 // The document the bytes hold, or nothing when the parser refuses them.
 inline std::optional<XmlElement> parse(const uint8_t* data, size_t size) {
-    Result<XmlElement> root = parse_xml_document(bytes_of(data, size));
+    const QByteArray bytes = bytes_of(data, size);
+    Result<XmlElement> root = parse_xml_document(bytes);
+    if (!root.ok() && overfull_tag_line(bytes))
+        require_tag_really_overfull(bytes);
     if (!root.ok())
         return std::nullopt;
     require_within_limits(root.value());
