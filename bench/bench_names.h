@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The names under which the benchmarks run and their results are looked up.
+namespace panuvo::bench {
+
+inline std::string startup_name(const std::string& window, const std::string& catalogue) {
+    return "startup/" + window + "/" + catalogue;
+}
+
+inline std::string operation_name(const std::string& operation, const std::string& catalogue) {
+    return "op/" + operation + "/" + catalogue;
+}
+
+inline std::string load_name(const std::string& catalogue) {
+    return "load/" + catalogue;
+}
+
+inline const std::string PROGRAM_WINDOW = "program";
+inline const std::string FLOOR_WINDOW = "floor";
+
+} // namespace panuvo::bench

@@ -1,0 +1,49 @@
+#include "bench/floor_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace panuvo::bench {
+
+namespace {
+
+constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders, as the program keeps
+
+QWidget* grid_of(const QStringList& labels) {
+    auto* holder = new QWidget;
+    auto* grid = new QGridLayout(holder);
+    for (int row = 0; row < labels.size(); ++row) {
+        grid->addWidget(new QLabel(labels[row], holder), row, 0);
+        grid->addWidget(new QLineEdit(QStringLiteral("0"), holder), row, 1);
+    }
+    return holder;
+}
+
+} // namespace
+
+QWidget* build_floor_window(const QStringList& labels) {
+    auto* window = new QWidget;
+    auto* column = new QVBoxLayout(window);
+    auto* scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    QWidget* grid = grid_of(labels);
+    scroll->setWidget(grid);
+    column->addWidget(scroll);
+    const QSize wanted = grid->sizeHint();
+    const int room = window->screen()->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
+    if (wanted.height() <= room)
+        scroll->setFixedSize(wanted);
+    else
+        scroll->setFixedSize(wanted.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                             room);
+    return window;
+}
+
+} // namespace panuvo::bench

@@ -1,0 +1,84 @@
+// Measures the program against the toolkit's floor: start-up, operations,
+// reading the data files and peak memory, at the shipped catalogue and at a
+// generated one of 2,000 ingredients. Prints Google Benchmark's table, then
+// a summary with the ratios and goals.
+#include "bench/catalogues.h"
+#include "bench/fresh_process.h"
+#include "bench/generated_data.h"
+#include "bench/registrations.h"
+#include "bench/results.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+using namespace panuvo::bench;
+
+constexpr int FRESH_RUNS = 5; // new processes per window and catalogue
+
+// "--write-generated=DIR": only write the generated data files into DIR, to
+// profile or try the program on them.
+std::optional<QString> generated_data_target(int argc, char** argv) {
+    constexpr std::string_view flag = "--write-generated=";
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg.starts_with(flag))
+            return QString::fromUtf8(arg.substr(flag.size()));
+    return std::nullopt;
+}
+
+std::map<std::string, FreshPair> fresh_figures(const std::vector<const BenchCatalogue*>& all) {
+    std::map<std::string, FreshPair> fresh;
+    for (const BenchCatalogue* c : all) {
+        QString error;
+        FreshPair& pair = fresh[c->label];
+        pair.program = fresh_program(*c, FRESH_RUNS, error);
+        pair.floor = fresh_floor(*c, FRESH_RUNS, error);
+        if (!error.isEmpty())
+            std::cerr << c->label << ": " << error.toStdString() << '\n';
+    }
+    return fresh;
+}
+
+int run_benchmarks(const std::vector<const BenchCatalogue*>& all) {
+    for (const BenchCatalogue* c : all)
+        register_startup(*c);
+    for (const BenchCatalogue* c : all)
+        register_operations(*c);
+    for (const BenchCatalogue* c : all)
+        register_loading(*c);
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    close_operation_windows();
+    print_summary(std::cout, all, reporter.medians, fresh_figures(all));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point entered = Clock::now();
+    if (is_fresh_process(argc, argv))
+        return run_fresh_process(argc, argv, entered);
+    if (const std::optional<QString> dir = generated_data_target(argc, argv))
+        return write_generated_data(*dir) ? 0 : 1;
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir generated;
+    if (!generated.isValid() || !write_generated_data(generated.path())) {
+        std::cerr << "cannot write the generated data files\n";
+        return 1;
+    }
+    QString error;
+    const auto shipped = load_catalogue("shipped", QCoreApplication::applicationDirPath(), error);
+    const auto large = shipped ? load_catalogue("2000", generated.path(), error) : std::nullopt;
+    if (!large) {
+        std::cerr << error.toStdString() << '\n';
+        return 1;
+    }
+    const int status = run_benchmarks({&*shipped, &*large});
+    benchmark::Shutdown();
+    return status;
+}

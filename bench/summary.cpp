@@ -1,0 +1,161 @@
+// The summary after the benchmarks: figures, ratios and goals as Markdown
+// tables, ready for the performance notes.
+#include "bench/bench_names.h"
+#include "bench/operations.h"
+#include "bench/results.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <thread>
+
+namespace panuvo::bench {
+
+namespace {
+
+constexpr double STARTUP_RATIO_GOAL = 1.3;
+constexpr double MEMORY_RATIO_GOAL = 1.3;
+constexpr double SHIPPED_OPERATION_GOAL_MS = 16;
+constexpr double LARGE_OPERATION_GOAL_MS = 50;
+constexpr double MIB = 1024.0 * 1024.0;
+
+std::string fixed(double value, int decimals) {
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
+    return std::string(digits.data(), end);
+}
+
+std::string verdict(double value, double goal) {
+    return value <= goal ? "met" : "**missed**";
+}
+
+std::string cpu_model() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);)
+        if (line.starts_with("model name"))
+            return line.substr(line.find(':') + 2);
+    return "unknown";
+}
+
+void print_machine(std::ostream& out) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    out << "Machine: " << std::thread::hardware_concurrency() << " CPUs (nproc), " << cpu_model()
+        << "; Qt " << qVersion() << ", platform " << QGuiApplication::platformName().toStdString()
+        << ", screen " << screen.width() << "x" << screen.height() << " px.\n\n";
+}
+
+void startup_row(std::ostream& out, const std::string& what, int rows, double program,
+                 double floor) {
+    const double ratio = program / floor;
+    out << "| " << what << " | " << rows << " | " << fixed(program, 1) << " | " << fixed(floor, 1)
+        << " | " << fixed(ratio, 2) << "x | " << verdict(ratio, STARTUP_RATIO_GOAL) << " |\n";
+}
+
+void print_startup(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
+                   const std::map<std::string, Median>& medians,
+                   const std::map<std::string, FreshPair>& fresh) {
+    out << "### Start-up to a painted main window\n\n"
+        << "| Catalogue, how | Rows | Program (ms) | Floor (ms) | Ratio | Goal <= "
+        << fixed(STARTUP_RATIO_GOAL, 1) << "x |\n|---|---|---|---|---|---|\n";
+    for (const BenchCatalogue* c : catalogues) {
+        const auto program = medians.find(startup_name(PROGRAM_WINDOW, c->label));
+        const auto floor = medians.find(startup_name(FLOOR_WINDOW, c->label));
+        if (program != medians.end() && floor != medians.end())
+            startup_row(out, c->label + ", in process", c->rows(), program->second.ms,
+                        floor->second.ms);
+        const auto pair = fresh.find(c->label);
+        if (pair != fresh.end() && pair->second.program && pair->second.floor)
+            startup_row(out, c->label + ", fresh process", c->rows(),
+                        pair->second.program->startup_ms, pair->second.floor->startup_ms);
+    }
+    out << "\n";
+}
+
+std::string operation_cells(const std::map<std::string, Median>& medians, const std::string& name,
+                            double goal_ms) {
+    const auto found = medians.find(name);
+    if (found == medians.end())
+        return " - | - | - |";
+    const Median& m = found->second;
+    std::string cells(" ");
+    cells += m.call_ms ? fixed(*m.call_ms, 3) : "-";
+    cells += " | " + fixed(m.ms, 3) + " | " + verdict(m.ms, goal_ms) + " |";
+    return cells;
+}
+
+double goal_for(const BenchCatalogue& catalogue) {
+    return catalogue.label == "shipped" ? SHIPPED_OPERATION_GOAL_MS : LARGE_OPERATION_GOAL_MS;
+}
+
+void print_operations(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
+                      const std::map<std::string, Median>& medians) {
+    out << "### Operations (ms per run: the call alone, then with the layout and repaint it "
+           "causes)\n\n| Operation |";
+    for (const BenchCatalogue* c : catalogues)
+        out << " " << c->label << ": call | " << c->label
+            << ": with repaint | goal <= " << fixed(goal_for(*c), 0) << " ms |";
+    out << "\n|---|";
+    for (std::size_t i = 0; i < catalogues.size(); ++i)
+        out << "---|---|---|";
+    out << "\n";
+    for (const Operation& operation : make_operations()) {
+        out << "| " << operation.name << " |";
+        for (const BenchCatalogue* c : catalogues)
+            out << operation_cells(medians, operation_name(operation.name, c->label), goal_for(*c));
+        out << "\n";
+    }
+    out << "\n";
+}
+
+void print_loading(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
+                   const std::map<std::string, Median>& medians) {
+    out << "### Reading the three data files\n\n"
+        << "| Catalogue | XML (bytes) | Time (ms) | MiB/s |\n|---|---|---|---|\n";
+    for (const BenchCatalogue* c : catalogues) {
+        const auto found = medians.find(load_name(c->label));
+        if (found == medians.end())
+            continue;
+        const double ms = found->second.ms;
+        out << "| " << c->label << " | " << c->xml_bytes << " | " << fixed(ms, 2) << " | "
+            << fixed(double(c->xml_bytes) / MIB / (ms / 1e3), 1) << " |\n";
+    }
+    out << "\n";
+}
+
+void print_memory(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
+                  const std::map<std::string, FreshPair>& fresh) {
+    out << "### Peak memory of a fresh process (VmHWM, MiB)\n\n"
+        << "| Catalogue | Program | Floor | Ratio | Goal <= " << fixed(MEMORY_RATIO_GOAL, 1)
+        << "x | Program after one of each operation |\n|---|---|---|---|---|---|\n";
+    for (const BenchCatalogue* c : catalogues) {
+        const auto pair = fresh.find(c->label);
+        if (pair == fresh.end() || !pair->second.program || !pair->second.floor)
+            continue;
+        const FreshFigures& program = *pair->second.program;
+        const double ratio = program.peak_mb / pair->second.floor->peak_mb;
+        out << "| " << c->label << " | " << fixed(program.peak_mb, 1) << " | "
+            << fixed(pair->second.floor->peak_mb, 1) << " | " << fixed(ratio, 2) << "x | "
+            << verdict(ratio, MEMORY_RATIO_GOAL) << " | "
+            << fixed(program.peak_after_operations_mb, 1) << " |\n";
+    }
+    out << "\n";
+}
+
+} // namespace
+
+void print_summary(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
+                   const std::map<std::string, Median>& medians,
+                   const std::map<std::string, FreshPair>& fresh) {
+    out << "\n## Summary (medians)\n\n";
+    print_machine(out);
+    print_startup(out, catalogues, medians, fresh);
+    print_operations(out, catalogues, medians);
+    print_loading(out, catalogues, medians);
+    print_memory(out, catalogues, fresh);
+}
+
+} // namespace panuvo::bench
