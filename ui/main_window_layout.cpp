@@ -83,6 +83,11 @@ void IngredientApp::create_language_menu() {
 }
 
 void IngredientApp::create_input_fields() {
+    // The window is on screen already. Each widget added to a visible grid
+    // is shown on its own later, and every such show lays out the whole grid
+    // again: 2,000 rows took 7 s. Added while the grid is hidden, the rows
+    // appear with it, in one layout pass.
+    input_frame->hide();
     auto* grid = new QGridLayout(input_frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -113,6 +118,7 @@ void IngredientApp::create_input_fields() {
     }
     for (QLineEdit* amount : entries)
         QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });
+    input_frame->show();
 }
 
 void IngredientApp::create_recipe_section() {
