@@ -23,10 +23,12 @@ piece, or the total times or divided by a number), fills the sheet from a book\n
 of basic dough recipes, and switches among Dutch, French, English, German,\n\
 Spanish and Italian. A sheet can be saved as a PDF, printed or mailed.")
 
-# The libraries the executable links come from dpkg-shlibdeps; the platform
-# plugin that draws the windows is loaded at run time, so no link names it.
+# dpkg-shlibdeps lists the packages of the libraries the executable links.
+# On Debian the X11 platform plugin that draws the windows ships in
+# libqt6gui6, which is one of them; qt6-qpa-plugins holds only VNC and
+# touch-input plugins and is not needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
 # Opening the printed PDF and the mail draft goes through the desktop's
 # default handlers.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")

@@ -1,0 +1,86 @@
+// The installed program started as the menu entry starts it, from a working
+// directory that holds no data files: it must find them beside its real
+// executable, through the link, and open its main window.
+
+#include "install/desktop_entry.h"
+#include "install/installed_tree.h"
+#include "install/virtual_display.h"
+#include "texts/texts.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace panuvo::testing {
+namespace {
+
+class InstalledProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(user_tree().ok()) << user_tree().install().output.toStdString();
+        const auto entry = read_desktop_entry(
+            user_tree().path(QStringLiteral("share/applications/panuvo.desktop")));
+        command_ = exec_program(entry.value(QStringLiteral("Exec")));
+        program_.setProcessChannelMode(QProcess::MergedChannels);
+        program_.setWorkingDirectory(elsewhere_.path());
+    }
+
+    void TearDown() override {
+        program_.kill();
+        program_.waitForFinished();
+    }
+
+    std::string ended() {
+        return "the program ended with status " + std::to_string(program_.exitCode()) + ":\n" +
+               program_.readAll().toStdString();
+    }
+
+    QTemporaryDir elsewhere_;
+    QString command_;
+    QProcess program_;
+};
+
+// Watches the program's windows until the main window shows, or the start-up
+// failure box does, or the program ends.
+TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
+    if (!VirtualDisplay::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program_.setProcessEnvironment(env);
+    program_.start(command_, {});
+    ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
+
+    const QString main_title = text(Lang::FR, Key::title);
+    const QString failure_title = text(Lang::EN, Key::error_title);
+    // The two start-up notices take 4 s before the main window gets its
+    // title; the bound only stops a run that never gets there.
+    for (int polls = 0; polls < 300; ++polls) {
+        ASSERT_FALSE(program_.waitForFinished(200)) << ended();
+        const QStringList titles = display.window_titles(program_.processId());
+        ASSERT_FALSE(titles.contains(failure_title)) << "the start-up failure box opened\n"
+                                                     << program_.readAll().toStdString();
+        if (titles.contains(main_title))
+            return;
+    }
+    FAIL() << "no window titled " << main_title.toStdString();
+}
+
+// Without an X server the check is weaker: the program must not end at start
+// (a missing library, a crash); the failure box itself would not end it.
+TEST_F(InstalledProgram, KeepsRunningWithoutADisplay) {
+    if (VirtualDisplay::available())
+        GTEST_SKIP() << "the main window is checked under Xvfb";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program_.setProcessEnvironment(env);
+    program_.start(command_, {});
+    ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
+    EXPECT_FALSE(program_.waitForFinished(3'000)) << ended();
+}
+
+} // namespace
+} // namespace panuvo::testing
