@@ -7,10 +7,10 @@
 namespace panuvo {
 
 std::optional<QString> XmlElement::attribute(const QString& key) const {
-    const auto it = attributes.constFind(key);
-    if (it == attributes.constEnd())
-        return std::nullopt;
-    return *it;
+    for (const auto& [name, value] : attributes)
+        if (name == key)
+            return value;
+    return std::nullopt;
 }
 
 std::vector<const XmlElement*> XmlElement::children_named(const QString& child_name) const {
@@ -44,8 +44,10 @@ XmlElement start_element(const QXmlStreamReader& reader) {
     XmlElement element;
     element.name = reader.qualifiedName().toString();
     element.line = reader.lineNumber();
-    for (const QXmlStreamAttribute& attr : reader.attributes())
-        element.attributes.insert(attr.qualifiedName().toString(), attr.value().toString());
+    const QXmlStreamAttributes attributes = reader.attributes();
+    element.attributes.reserve(attributes.size());
+    for (const QXmlStreamAttribute& attr : attributes)
+        element.attributes.emplace_back(attr.qualifiedName().toString(), attr.value().toString());
     return element;
 }
 

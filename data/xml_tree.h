@@ -3,9 +3,10 @@
 #include "data/result.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace panuvo {
@@ -13,7 +14,11 @@ namespace panuvo {
 // One element of a parsed XML document: what the data-file readers look at.
 struct XmlElement {
     QString name;
-    QHash<QString, QString> attributes;
+    // Name and value, in document order. The reader refuses a tag that names
+    // an attribute twice, and a tag has at most MAX_XML_ATTRIBUTES, so a list
+    // does: a hash table took 2.4 kB per element, 30 MB for a catalogue of
+    // 2,000 ingredients.
+    QList<std::pair<QString, QString>> attributes;
     // Character content up to the first child element, exactly as written
     // (entities resolved, blanks and line breaks kept).
     QString text;
