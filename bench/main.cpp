@@ -19,14 +19,26 @@ using namespace panuvo::bench;
 
 constexpr int FRESH_RUNS = 5; // new processes per window and catalogue
 
+std::optional<std::string_view> flag_value(int argc, char** argv, std::string_view flag) {
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg.starts_with(flag))
+            return arg.substr(flag.size());
+    return std::nullopt;
+}
+
 // "--write-generated=DIR": only write the generated data files into DIR, to
 // profile or try the program on them.
 std::optional<QString> generated_data_target(int argc, char** argv) {
-    constexpr std::string_view flag = "--write-generated=";
-    for (int i = 1; i < argc; ++i)
-        if (const std::string_view arg = argv[i]; arg.starts_with(flag))
-            return QString::fromUtf8(arg.substr(flag.size()));
-    return std::nullopt;
+    const std::optional<std::string_view> dir = flag_value(argc, argv, "--write-generated=");
+    if (!dir)
+        return std::nullopt;
+    return QString::fromUtf8(dir->data(), qsizetype(dir->size()));
+}
+
+// "--no-fresh-processes": skips the fresh-process figures, to profile or
+// repeat a few benchmarks quickly.
+bool fresh_processes_wanted(int argc, char** argv) {
+    return !flag_value(argc, argv, "--no-fresh-processes");
 }
 
 std::map<std::string, FreshPair> fresh_figures(const std::vector<const BenchCatalogue*>& all) {
@@ -42,7 +54,7 @@ std::map<std::string, FreshPair> fresh_figures(const std::vector<const BenchCata
     return fresh;
 }
 
-int run_benchmarks(const std::vector<const BenchCatalogue*>& all) {
+int run_benchmarks(const std::vector<const BenchCatalogue*>& all, bool with_fresh_processes) {
     for (const BenchCatalogue* c : all)
         register_startup(*c);
     for (const BenchCatalogue* c : all)
@@ -52,7 +64,8 @@ int run_benchmarks(const std::vector<const BenchCatalogue*>& all) {
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     close_operation_windows();
-    print_summary(std::cout, all, reporter.medians, fresh_figures(all));
+    print_summary(std::cout, all, reporter.medians,
+                  with_fresh_processes ? fresh_figures(all) : std::map<std::string, FreshPair>());
     return 0;
 }
 
@@ -64,6 +77,7 @@ int main(int argc, char** argv) {
         return run_fresh_process(argc, argv, entered);
     if (const std::optional<QString> dir = generated_data_target(argc, argv))
         return write_generated_data(*dir) ? 0 : 1;
+    const bool with_fresh_processes = fresh_processes_wanted(argc, argv);
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir generated;
@@ -78,7 +92,7 @@ int main(int argc, char** argv) {
         std::cerr << error.toStdString() << '\n';
         return 1;
     }
-    const int status = run_benchmarks({&*shipped, &*large});
+    const int status = run_benchmarks({&*shipped, &*large}, with_fresh_processes);
     benchmark::Shutdown();
     return status;
 }

@@ -2,7 +2,12 @@
 
 #include "bench/measure.h"
 
+#include <unistd.h>
+
 namespace panuvo::bench {
+
+CollectingReporter::CollectingReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {

@@ -21,6 +21,7 @@ struct Median {
 // Google Benchmark's console output, keeping the medians for the summary.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    CollectingReporter(); // in colour only on a terminal
     void ReportRuns(const std::vector<Run>& runs) override;
     std::map<std::string, Median> medians; // by benchmark name
 };
