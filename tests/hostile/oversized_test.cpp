@@ -42,6 +42,15 @@ TEST_F(HostileFiles, HundredThousandNestedElementsAreRefused) {
     EXPECT_TRUE(f.description.contains("line 1")) << f.description.toStdString();
 }
 
+TEST_F(HostileFiles, HundredFiftyThousandElementsAreRefused) {
+    // 3.3 MB, under the size limit, that would take about 3 kB per entry.
+    dir.write("Panuvo1.xml",
+              "<c>" + QByteArray("<ingredient name=\"x\"/>").repeated(150000) + "</c>");
+    const StartupFailure f = refused("Panuvo1.xml");
+    EXPECT_TRUE(f.description.startsWith("Parse error: More than 100000 elements"))
+        << f.description.toStdString();
+}
+
 TEST_F(HostileFiles, InvalidUtf8IsRefusedWherever) {
     const struct {
         const char* name;
