@@ -50,6 +50,14 @@ TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // In the sanitizer build: the X11 keyboard library Qt uses passes
+    // strndup a name without a terminating NUL, which strict string checks
+    // report at start-up; the program's own code is checked with them by the
+    // offscreen tests.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS"))
+                   .replace(QStringLiteral("strict_string_checks=1"),
+                            QStringLiteral("strict_string_checks=0")));
     program_.setProcessEnvironment(env);
     program_.start(command_, {});
     ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
