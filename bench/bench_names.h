@@ -5,8 +5,8 @@
 // The names under which the benchmarks run and their results are looked up.
 namespace panuvo::bench {
 
-inline std::string startup_name(const std::string& window, const std::string& catalogue) {
-    return "startup/" + window + "/" + catalogue;
+inline std::string startup_name(const std::string& catalogue) {
+    return "startup/" + catalogue;
 }
 
 inline std::string operation_name(const std::string& operation, const std::string& catalogue) {
@@ -16,8 +16,5 @@ inline std::string operation_name(const std::string& operation, const std::strin
 inline std::string load_name(const std::string& catalogue) {
     return "load/" + catalogue;
 }
-
-inline const std::string PROGRAM_WINDOW = "program";
-inline const std::string FLOOR_WINDOW = "floor";
 
 } // namespace panuvo::bench

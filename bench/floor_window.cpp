@@ -17,6 +17,9 @@ constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders, as th
 QWidget* grid_of(const QStringList& labels) {
     auto* holder = new QWidget;
     auto* grid = new QGridLayout(holder);
+    // Packed as the program packs its rows, so that as many show.
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
     for (int row = 0; row < labels.size(); ++row) {
         grid->addWidget(new QLabel(labels[row], holder), row, 0);
         grid->addWidget(new QLineEdit(QStringLiteral("0"), holder), row, 1);

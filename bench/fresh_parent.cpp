@@ -52,29 +52,26 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-std::optional<FreshFigures> medians_of(const QString& flag, int runs, QString& error) {
-    std::map<QString, std::vector<double>> samples;
-    for (int i = 0; i < runs; ++i) {
-        const std::optional<Figures> figures = run_once(flag, error);
-        if (!figures)
-            return std::nullopt;
-        for (const auto& [key, value] : *figures)
-            samples[key].push_back(value);
-    }
+using Samples = std::map<QString, std::vector<double>>;
+
+bool sample(const QString& flag, Samples& samples, QString& error) {
+    const std::optional<Figures> figures = run_once(flag, error);
+    if (!figures)
+        return false;
+    for (const auto& [key, value] : *figures)
+        samples[key].push_back(value);
+    return true;
+}
+
+FreshFigures medians_of(Samples& samples) {
     const auto mb = [&samples](const QString& key) { return median(samples[key]) / 1024.0; };
-    return FreshFigures{median(samples[QStringLiteral("startup_ms")]),
-                        mb(QStringLiteral("peak_kb")),
-                        mb(QStringLiteral("peak_after_operations_kb"))};
+    return {median(samples[QStringLiteral("startup_ms")]), mb(QStringLiteral("peak_kb")),
+            mb(QStringLiteral("peak_after_operations_kb"))};
 }
 
 } // namespace
 
-std::optional<FreshFigures> fresh_program(const BenchCatalogue& catalogue, int runs,
-                                          QString& error) {
-    return medians_of(QStringLiteral("--fresh-program=") + catalogue.dir, runs, error);
-}
-
-std::optional<FreshFigures> fresh_floor(const BenchCatalogue& catalogue, int runs, QString& error) {
+std::optional<FreshPair> fresh_pair(const BenchCatalogue& catalogue, int runs, QString& error) {
     QTemporaryFile labels;
     if (!labels.open()) {
         error = QStringLiteral("cannot write the floor's labels: ") + labels.errorString();
@@ -82,7 +79,18 @@ std::optional<FreshFigures> fresh_floor(const BenchCatalogue& catalogue, int run
     }
     labels.write(catalogue.row_labels.join(u'\n').toUtf8());
     labels.close();
-    return medians_of(QStringLiteral("--fresh-floor=") + labels.fileName(), runs, error);
+    const QString program = QStringLiteral("--fresh-program=") + catalogue.dir;
+    const QString floor = QStringLiteral("--fresh-floor=") + labels.fileName();
+    Samples program_samples;
+    Samples floor_samples;
+    for (int i = 0; i < runs; ++i) {
+        const bool floor_first = i % 2 == 1;
+        if ((floor_first && !sample(floor, floor_samples, error)) ||
+            !sample(program, program_samples, error) ||
+            (!floor_first && !sample(floor, floor_samples, error)))
+            return std::nullopt;
+    }
+    return FreshPair{medians_of(program_samples), medians_of(floor_samples)};
 }
 
 } // namespace panuvo::bench

@@ -17,7 +17,7 @@ namespace {
 
 using namespace panuvo::bench;
 
-constexpr int FRESH_RUNS = 5; // new processes per window and catalogue
+constexpr int FRESH_RUNS = 9; // new processes per window and catalogue
 
 std::optional<std::string_view> flag_value(int argc, char** argv, std::string_view flag) {
     for (int i = 1; i < argc; ++i)
@@ -45,10 +45,9 @@ std::map<std::string, FreshPair> fresh_figures(const std::vector<const BenchCata
     std::map<std::string, FreshPair> fresh;
     for (const BenchCatalogue* c : all) {
         QString error;
-        FreshPair& pair = fresh[c->label];
-        pair.program = fresh_program(*c, FRESH_RUNS, error);
-        pair.floor = fresh_floor(*c, FRESH_RUNS, error);
-        if (!error.isEmpty())
+        if (const std::optional<FreshPair> pair = fresh_pair(*c, FRESH_RUNS, error))
+            fresh[c->label] = *pair;
+        else
             std::cerr << c->label << ": " << error.toStdString() << '\n';
     }
     return fresh;

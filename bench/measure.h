@@ -16,6 +16,8 @@ inline double seconds_between(Clock::time_point from, Clock::time_point to) {
 
 // The counter that holds the time of the call alone, in ms per run.
 inline const std::string CALL_MS = "call_ms";
+// The counter that holds the floor window's start-up, in ms per run.
+inline const std::string FLOOR_MS = "floor_ms";
 
 // Times `run` and the layout and repaint work it leaves behind; `setup` runs
 // untimed before each run. The iteration time is the whole; CALL_MS the

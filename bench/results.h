@@ -12,10 +12,12 @@
 
 namespace panuvo::bench {
 
-// The median of one benchmark's repetitions, in ms.
+// The median of one benchmark's repetitions, in ms, and of its counters
+// (CALL_MS, FLOOR_MS).
 struct Median {
     double ms = 0;
-    std::optional<double> call_ms; // the call alone, where measured apart
+    std::map<std::string, double> counters;
+    std::optional<double> counter(const std::string& name) const;
 };
 
 // Google Benchmark's console output, keeping the medians for the summary.
@@ -24,12 +26,6 @@ public:
     CollectingReporter(); // in colour only on a terminal
     void ReportRuns(const std::vector<Run>& runs) override;
     std::map<std::string, Median> medians; // by benchmark name
-};
-
-// The fresh-process figures of one catalogue.
-struct FreshPair {
-    std::optional<FreshFigures> program;
-    std::optional<FreshFigures> floor;
 };
 
 // The tables of figures and ratios against the goals, in Markdown.

@@ -1,6 +1,7 @@
 // The summary after the benchmarks: figures, ratios and goals as Markdown
 // tables, ready for the performance notes.
 #include "bench/bench_names.h"
+#include "bench/measure.h"
 #include "bench/operations.h"
 #include "bench/results.h"
 
@@ -62,15 +63,13 @@ void print_startup(std::ostream& out, const std::vector<const BenchCatalogue*>& 
         << "| Catalogue, how | Rows | Program (ms) | Floor (ms) | Ratio | Goal <= "
         << fixed(STARTUP_RATIO_GOAL, 1) << "x |\n|---|---|---|---|---|---|\n";
     for (const BenchCatalogue* c : catalogues) {
-        const auto program = medians.find(startup_name(PROGRAM_WINDOW, c->label));
-        const auto floor = medians.find(startup_name(FLOOR_WINDOW, c->label));
-        if (program != medians.end() && floor != medians.end())
-            startup_row(out, c->label + ", in process", c->rows(), program->second.ms,
-                        floor->second.ms);
-        const auto pair = fresh.find(c->label);
-        if (pair != fresh.end() && pair->second.program && pair->second.floor)
+        const auto paired = medians.find(startup_name(c->label));
+        if (paired != medians.end() && paired->second.counter(FLOOR_MS))
+            startup_row(out, c->label + ", in process", c->rows(), paired->second.ms,
+                        *paired->second.counter(FLOOR_MS));
+        if (const auto pair = fresh.find(c->label); pair != fresh.end())
             startup_row(out, c->label + ", fresh process", c->rows(),
-                        pair->second.program->startup_ms, pair->second.floor->startup_ms);
+                        pair->second.program.startup_ms, pair->second.floor.startup_ms);
     }
     out << "\n";
 }
@@ -82,7 +81,8 @@ std::string operation_cells(const std::map<std::string, Median>& medians, const 
         return " - | - | - |";
     const Median& m = found->second;
     std::string cells(" ");
-    cells += m.call_ms ? fixed(*m.call_ms, 3) : "-";
+    const std::optional<double> call_ms = m.counter(CALL_MS);
+    cells += call_ms ? fixed(*call_ms, 3) : "-";
     cells += " | " + fixed(m.ms, 3) + " | " + verdict(m.ms, goal_ms) + " |";
     return cells;
 }
@@ -133,12 +133,13 @@ void print_memory(std::ostream& out, const std::vector<const BenchCatalogue*>& c
         << "x | Program after one of each operation |\n|---|---|---|---|---|---|\n";
     for (const BenchCatalogue* c : catalogues) {
         const auto pair = fresh.find(c->label);
-        if (pair == fresh.end() || !pair->second.program || !pair->second.floor)
+        if (pair == fresh.end())
             continue;
-        const FreshFigures& program = *pair->second.program;
-        const double ratio = program.peak_mb / pair->second.floor->peak_mb;
+        const FreshFigures& program = pair->second.program;
+        const FreshFigures& floor = pair->second.floor;
+        const double ratio = program.peak_mb / floor.peak_mb;
         out << "| " << c->label << " | " << fixed(program.peak_mb, 1) << " | "
-            << fixed(pair->second.floor->peak_mb, 1) << " | " << fixed(ratio, 2) << "x | "
+            << fixed(floor.peak_mb, 1) << " | " << fixed(ratio, 2) << "x | "
             << verdict(ratio, MEMORY_RATIO_GOAL) << " | "
             << fixed(program.peak_after_operations_mb, 1) << " |\n";
     }
