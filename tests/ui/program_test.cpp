@@ -38,13 +38,17 @@ TEST(Program, RunsUntilTheMainWindowIsClosedAndEndsWithZero) {
     FakeDialogs dialogs;
     FakeDesktop desktop;
     QString title;
-    QTimer::singleShot(50, [&] {
+    // Closes the main window once it is built, which its title tells.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "main_window") {
+            if (w->objectName() == "main_window" && !w->windowTitle().isEmpty()) {
                 title = w->windowTitle();
                 w->close();
+                closer.stop();
             }
     });
+    closer.start(5);
     EXPECT_EQ(run_program(program_dir(), dialogs, desktop, 1), 0);
     EXPECT_EQ(title, "Calculateur d'ingrédients");
     EXPECT_TRUE(dialogs.shown.empty());

@@ -54,8 +54,9 @@ TEST_P(DecideRescale, PicksTheCaseInOrder) {
     const RescaleDecision decision = decide_rescale(request);
     EXPECT_EQ(decision.error, c.error);
     EXPECT_EQ(decision.error_in_english, c.error == Key::error_combination);
-    if (!c.error)
+    if (!c.error) {
         EXPECT_DOUBLE_EQ(decision.new_total, c.new_total);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecideRescale, ::testing::ValuesIn(CASES),
