@@ -1,5 +1,6 @@
 // The side of a fresh process: one window, its figures on stdout, exit.
 #include "bench/app_on_screen.h"
+#include "bench/flags.h"
 #include "bench/floor_window.h"
 #include "bench/fresh_process.h"
 #include "bench/generated_data.h"
@@ -76,13 +77,6 @@ int fresh_floor_window(const QString& labels_file, Clock::time_point entered) {
     report("peak_kb", double(peak_kb()));
     delete window;
     return 0;
-}
-
-std::optional<std::string_view> flag_value(int argc, char** argv, std::string_view flag) {
-    for (int i = 1; i < argc; ++i)
-        if (const std::string_view arg = argv[i]; arg.starts_with(flag))
-            return arg.substr(flag.size());
-    return std::nullopt;
 }
 
 QString text_of(std::string_view value) {

@@ -3,6 +3,7 @@
 // generated one of 2,000 ingredients. Prints Google Benchmark's table, then
 // a summary with the ratios and goals.
 #include "bench/catalogues.h"
+#include "bench/flags.h"
 #include "bench/fresh_process.h"
 #include "bench/generated_data.h"
 #include "bench/registrations.h"
@@ -18,13 +19,6 @@ namespace {
 using namespace panuvo::bench;
 
 constexpr int FRESH_RUNS = 9; // new processes per window and catalogue
-
-std::optional<std::string_view> flag_value(int argc, char** argv, std::string_view flag) {
-    for (int i = 1; i < argc; ++i)
-        if (const std::string_view arg = argv[i]; arg.starts_with(flag))
-            return arg.substr(flag.size());
-    return std::nullopt;
-}
 
 // "--write-generated=DIR": only write the generated data files into DIR, to
 // profile or try the program on them.
