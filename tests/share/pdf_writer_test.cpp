@@ -1,5 +1,6 @@
 #include "share/pdf_writer.h"
 
+#include "listing_fixture.h"
 #include "pdf_reader.h"
 #include "support/temp_dir.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 
 using namespace panuvo;
+using panuvo::testing::listing_of;
 using panuvo::testing::read_pdf;
 using panuvo::testing::ReadDocument;
 using panuvo::testing::ReadPage;
@@ -19,14 +21,6 @@ namespace {
 
 // libharu stores positions as single-precision numbers.
 constexpr double TOLERANCE = 1e-3;
-
-SheetListing listing_of(int count) {
-    SheetListing listing;
-    for (int i = 1; i <= count; ++i)
-        listing.lines.append(QStringLiteral("Row %1: 1.0").arg(i));
-    listing.total_line = "Total weight : 0 g";
-    return listing;
-}
 
 ReadDocument rendered(const QString& title, const SheetListing& listing) {
     QString error;

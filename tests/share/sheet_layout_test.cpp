@@ -1,21 +1,16 @@
 #include "share/sheet_layout.h"
 
+#include "listing_fixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace panuvo;
+using panuvo::testing::listing_of;
 
 namespace {
 
 // Positions to four decimals are within this of the exact ones.
 constexpr double TOLERANCE = 1e-4;
-
-SheetListing listing_of(int count) {
-    SheetListing listing;
-    for (int i = 1; i <= count; ++i)
-        listing.lines.append(QStringLiteral("Row %1: 1.0").arg(i));
-    listing.total_line = "Total weight : 0 g";
-    return listing;
-}
 
 TEST(SheetLayout, A4PageFromTheExactMillimetres) {
     EXPECT_NEAR(PAGE_WIDTH, 595.2756, TOLERANCE);
