@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/process.h"
+#include "support/process.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "install/desktop_entry.h"
 #include "install/installed_tree.h"
-#include "install/process.h"
+#include "support/process.h"
 #include "texts/language.h"
 
 #include <QFileInfo>

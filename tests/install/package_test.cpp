@@ -2,7 +2,7 @@
 // and its control fields, read back with dpkg-deb.
 
 #include "install/installed_tree.h"
-#include "install/process.h"
+#include "support/process.h"
 #include "support/qt_printers.h"
 
 #include <QDir>

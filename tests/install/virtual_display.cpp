@@ -1,6 +1,6 @@
 #include "install/virtual_display.h"
 
-#include "install/process.h"
+#include "support/process.h"
 
 namespace panuvo::testing {
 

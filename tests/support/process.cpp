@@ -1,4 +1,4 @@
-#include "install/process.h"
+#include "support/process.h"
 
 #include <QProcess>
 #include <QStandardPaths>
