@@ -81,6 +81,15 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
         {R"~(<t>
             <ingredient name="Melk (ml)"><conversion/></ingredient></t>)~",
          "The conversion of \"Melk (ml)\" (line 2) has no factor"},
+        {R"~(<t>
+            <ingredient name="Melk (ml)">
+              <conversion factor="veel"/></ingredient></t>)~",
+         "The factor \"veel\" of \"Melk (ml)\" (line 3) is not a number"},
+        {R"~(<t>
+            <ingredient name="Melk (ml)">
+
+              <conversion/></ingredient></t>)~",
+         "The conversion of \"Melk (ml)\" (line 4) has no factor"},
     };
     for (const auto& [xml, expected] : cases) {
         Result<Conversions> c = load_conversions(parse_ok(xml), maps);
