@@ -3,6 +3,7 @@
 #include "data/extra_rows.h"
 #include "data/translated_names.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -63,7 +64,12 @@ QString normalize_ingredient_name(const QString& name) {
                                                   QRegularExpression::UseUnicodePropertiesOption);
     QString key = name;
     key.remove(unit_mark);
-    return key.toLower();
+    // Full lower-casing by ICU, which knows a final sigma from an inner one
+    // (QString::toLower maps each character alone). The C locale's rules
+    // are those of no language: under a Turkish user locale "I" still gives
+    // "i", not the dotless "ı".
+    static const QLocale no_language = QLocale::c();
+    return no_language.toLower(key);
 }
 
 } // namespace panuvo

@@ -16,7 +16,8 @@ Result<NameLists> load_ingredients(const XmlElement& root);
 
 // The key by which the conversion table matches a name: every unit mark
 // "(g)" or "(ml)" (any case) removed with the white space around it, then
-// lower-cased. "Melk (ml)" -> "melk", "Boter (g) zacht" -> "boterzacht".
+// lower-cased by the full Unicode rules of no particular language. "Melk (ml)"
+// -> "melk", "Boter (g) zacht" -> "boterzacht", "ΌΣΟΣ" -> "όσος".
 QString normalize_ingredient_name(const QString& name);
 
 } // namespace panuvo

@@ -12,8 +12,8 @@ namespace {
 
 class LoadConversions : public ::testing::Test {
 protected:
-    Conversions load(const char* xml) {
-        const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(SAMPLE_CATALOGUE)).value());
+    Conversions load(const char* xml, const char* catalogue = SAMPLE_CATALOGUE) {
+        const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(catalogue)).value());
         Result<Conversions> conversions = load_conversions(parse_ok(xml), maps);
         if (!conversions.ok())
             ADD_FAILURE() << conversions.error().toStdString();
@@ -46,6 +46,33 @@ TEST_F(LoadConversions, LaterEntryWinsForTheSameKey) {
     EXPECT_EQ(in(c, Lang::EN), ConversionMap({{"Milk (ml)", -2.0}}));
 }
 
+// Catalogue names that normalise alike: the first in catalogue order takes
+// the factor. Names that differ only in the form of a letter lower-casing
+// decides from its place, as a final sigma, normalise alike.
+TEST_F(LoadConversions, MatchesTheFirstCatalogueNameThatNormalisesAlike) {
+    const struct {
+        const char* name;
+        const char* catalogue;
+        const char* conversions;
+        ConversionMap english;
+    } cases[] = {
+        {"unit marks",
+         R"~(<c><ingredient name="Melk (ml)"><translations>
+           <translation lang="EN">Milk (ml)</translation></translations></ingredient>
+           <ingredient name="Melk (g)"><translations>
+           <translation lang="EN">Milk (g)</translation></translations></ingredient></c>)~",
+         R"~(<t><ingredient name="melk"><conversion factor="1.03"/></ingredient></t>)~",
+         {{"Milk (ml)", 1.03}}},
+        {"final sigma",
+         R"~(<c><ingredient name="ΓΆΛΑ ΚΑΤΣΊΚΑΣ (ml)"><translations>
+           <translation lang="EN">Goat's milk (ml)</translation></translations></ingredient></c>)~",
+         R"~(<t><ingredient name="Γάλα κατσίκας"><conversion factor="1.04"/></ingredient></t>)~",
+         {{"Goat's milk (ml)", 1.04}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(in(load(c.conversions, c.catalogue), Lang::EN), c.english) << c.name;
+}
+
 TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
     const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(SAMPLE_CATALOGUE)).value());
     const std::pair<const char*, const char*> cases[] = {
@@ -54,6 +81,15 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
         {R"~(<t>
             <ingredient name="Melk (ml)"><conversion/></ingredient></t>)~",
          "The conversion of \"Melk (ml)\" (line 2) has no factor"},
+        {R"~(<t>
+            <ingredient name="Melk (ml)">
+              <conversion factor="veel"/></ingredient></t>)~",
+         "The factor \"veel\" of \"Melk (ml)\" (line 3) is not a number"},
+        {R"~(<t>
+            <ingredient name="Melk (ml)">
+
+              <conversion/></ingredient></t>)~",
+         "The conversion of \"Melk (ml)\" (line 4) has no factor"},
     };
     for (const auto& [xml, expected] : cases) {
         Result<Conversions> c = load_conversions(parse_ok(xml), maps);

@@ -1,6 +1,10 @@
 #include "data/ingredients.h"
 
+#include "support/process_locale.h"
 #include "xml_fixture.h"
+
+#include <QLocale>
+#include <cwctype>
 
 using namespace panuvo;
 using panuvo::testing::parse_ok;
@@ -95,19 +99,41 @@ TEST(LoadIngredients, RefusesNamesThatCannotKeyAnAmountField) {
     }
 }
 
-TEST(NormalizeIngredientName, StripsUnitMarksWithTheirWhiteSpaceAndLowerCases) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Suiker (G)", "suiker"},
-        {"Water(ml)", "water"},
-        {"Zout", "zout"},
-        {"Melk (Ml)", "melk"},
-        {"Boter (g) zacht", "boterzacht"},
-        {"Room\u00a0(ml)\t", "room"},
-        {"ÉPEAUTRE (g)", "épeautre"},
-        {"Ei (st)", "ei (st)"},
-        {"(g)(ml)", ""},
-    };
-    for (const auto& [name, key] : cases)
+namespace {
+
+const std::pair<const char*, const char*> NORMALISED_NAMES[] = {
+    {"Suiker (G)", "suiker"},
+    {"Water(ml)", "water"},
+    {"Zout", "zout"},
+    {"Melk (Ml)", "melk"},
+    {"Boter (g) zacht", "boterzacht"},
+    {"Room\u00a0(ml)\t", "room"},
+    {"ÉPEAUTRE (g)", "épeautre"},
+    {"Ei (st)", "ei (st)"},
+    {"(g)(ml)", ""},
+    {"ΌΣΟΣ", "όσος"},
+    {"ΓΆΛΑ ΚΑΤΣΊΚΑΣ (ml)", "γάλα κατσίκας"},
+    {"IRMIK (g)", "irmik"},
+};
+
+void expect_normalised_names() {
+    for (const auto& [name, key] : NORMALISED_NAMES)
         EXPECT_EQ(normalize_ingredient_name(QString::fromUtf8(name)), QString::fromUtf8(key))
             << name;
+}
+
+} // namespace
+
+TEST(NormalizeIngredientName, StripsUnitMarksWithTheirWhiteSpaceAndLowerCases) {
+    expect_normalised_names();
+}
+
+// The program runs in the user's locale, and a Turkish one lower-cases "I"
+// to a dotless "ı": the keys must not follow it.
+TEST(NormalizeIngredientName, IgnoresATurkishLocale) {
+    const panuvo::testing::ProcessLocale turkish("tr_TR.UTF-8");
+    ASSERT_TRUE(turkish.active()) << "tr_TR.UTF-8 is missing (locales-all)";
+    ASSERT_EQ(std::towlower(L'I'), L'\u0131');
+    ASSERT_EQ(QLocale().toLower(QStringLiteral("I")), QStringLiteral("\u0131"));
+    expect_normalised_names();
 }

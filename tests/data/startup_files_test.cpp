@@ -1,13 +1,17 @@
+#include "data/data_file.h"
 #include "data/reference_data.h"
 
+#include "support/qt_printers.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 using namespace panuvo;
+using panuvo::testing::ProcessResult;
 using panuvo::testing::TempDir;
 
 namespace {
@@ -82,12 +86,47 @@ TEST_F(StartupFiles, RootWithoutMatchingChildrenGivesEmptyTables) {
     EXPECT_TRUE(std::get<ReferenceData>(result).RECIPES.isEmpty());
 }
 
+// Root reads every file whatever its mode, so a probe reads the folder as a
+// user without privileges. It runs from a copy in the folder: the build
+// folder may be private to its owner.
 TEST_F(StartupFiles, UnreadableFileIsPermissionDenied) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file whatever its mode";
+    const QString probe = dir.file("load_probe");
+    ASSERT_TRUE(QFile::copy(PANUVO_LOAD_PROBE, probe));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const char* name : {"Panuvo1.xml", "Panuvo3.xml", "Panuvo2.xml"})
+        QFile::setPermissions(dir.file(name), readable);
+    QFile::setPermissions(probe, readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                     QFileDevice::ExeOther);
+    panuvo::testing::open_to_everyone(dir.path());
+    // The sanitizers' suppression file may lie where that user cannot read
+    // it, and a suppression file that cannot be read ends the program.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LSAN_OPTIONS"));
+
+    const ProcessResult readable_run = panuvo::testing::run_unprivileged(probe, {dir.path()}, env);
+    ASSERT_TRUE(readable_run.finished) << readable_run.output.toStdString();
+    EXPECT_EQ(readable_run.output, "loaded\n");
+
     QFile::setPermissions(dir.file("Panuvo2.xml"), QFileDevice::WriteOwner);
-    const StartupFailure f = failure();
-    EXPECT_EQ(f.message(), "Error loading Panuvo2.xml: Permission denied");
+    const ProcessResult refused_run = panuvo::testing::run_unprivileged(probe, {dir.path()}, env);
+    ASSERT_TRUE(refused_run.finished) << refused_run.output.toStdString();
+    EXPECT_EQ(refused_run.output, "Error loading Panuvo2.xml: Permission denied\n");
+    EXPECT_EQ(refused_run.exit_code, 1);
+}
+
+// Without a file descriptor left the open fails for another reason than
+// permission, which the description names.
+TEST_F(StartupFiles, OtherRefusedOpensNameTheSystemsReason) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const Result<XmlElement> root = read_data_file(dir.path(), "Panuvo1.xml");
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_FALSE(root.ok());
+    EXPECT_EQ(root.error(), "Cannot open " + dir.file("Panuvo1.xml") + ": Too many open files");
 }
 
 TEST_F(StartupFiles, FolderInPlaceOfAFileIsRefusedClearly) {

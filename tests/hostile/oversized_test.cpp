@@ -1,6 +1,8 @@
 // Files too large, too deep or not text at all.
 #include "hostile_fixture.h"
 
+#include "data/xml_tree.h"
+
 #include <QFile>
 
 using namespace panuvo;
@@ -40,6 +42,29 @@ TEST_F(HostileFiles, HundredThousandNestedElementsAreRefused) {
     EXPECT_TRUE(f.description.startsWith("Parse error: Elements nested deeper than 64 levels"))
         << f.description.toStdString();
     EXPECT_TRUE(f.description.contains("line 1")) << f.description.toStdString();
+}
+
+TEST(NestingLimit, ReadsSixtyFourLevelsAndRefusesOneMore) {
+    const struct {
+        const char* name;
+        int depth;
+        bool reads;
+    } cases[] = {
+        {"at the limit", 64, true},
+        {"one deeper", 65, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray xml = "<c>\n" + QByteArray("<a>").repeated(c.depth - 1) +
+                               QByteArray("</a>").repeated(c.depth - 1) + "</c>";
+        Result<XmlElement> root = parse_xml_document(xml);
+        ASSERT_EQ(root.ok(), c.reads) << (root.ok() ? "" : root.error().toStdString());
+        if (!c.reads) {
+            EXPECT_TRUE(root.error().startsWith("Elements nested deeper than 64 levels"))
+                << root.error().toStdString();
+            EXPECT_TRUE(root.error().contains("line 2")) << root.error().toStdString();
+        }
+    }
 }
 
 TEST_F(HostileFiles, HundredFiftyThousandElementsAreRefused) {

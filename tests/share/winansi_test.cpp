@@ -37,9 +37,9 @@ TEST(ToWinAnsi, EveryDefinedByteComesBackFromItsCharacter) {
         EXPECT_EQ(to_winansi(*character), QByteArray(1, static_cast<char>(byte)))
             << "byte " << byte;
     }
-    if (defined == 0)
-        GTEST_SKIP() << "the C library has no WINDOWS-1252 table";
-    EXPECT_EQ(defined, 250); // 255 minus the five undefined bytes
+    // 255 minus the five undefined bytes; none when the C library lacks the
+    // code page's table (glibc's gconv modules are part of libc6).
+    EXPECT_EQ(defined, 250);
 }
 
 struct WinAnsiCase {

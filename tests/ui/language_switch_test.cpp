@@ -1,10 +1,8 @@
 #include "app_fixture.h"
 
 #include <QComboBox>
-#include <QPushButton>
-
-#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace panuvo;
 using namespace panuvo::testing;
@@ -37,6 +35,20 @@ TEST_F(LanguageSwitch, AmountsStayInTheirRowsUnderTheNewNames) {
     // Captions that are the same in every language stay.
     EXPECT_EQ(app->pdf_btn->text(), "PDF");
     EXPECT_EQ(app->labels[3]->text(), "(g) :");
+}
+
+TEST_F(LanguageSwitch, SelectorListsTheSixLanguagesInItsOwnOrder) {
+    const std::pair<const char*, Lang> entries[] = {
+        {"English", Lang::EN}, {"Français", Lang::FR}, {"Nederlands", Lang::NL},
+        {"Deutsch", Lang::DE}, {"Español", Lang::ES},  {"Italiano", Lang::IT},
+    };
+    ASSERT_EQ(app->language_menu->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(app->language_menu->itemText(i), QString::fromUtf8(entries[i].first));
+        app->language_menu->setCurrentIndex(i);
+        emit app->language_menu->activated(i);
+        EXPECT_EQ(app->language, entries[i].second) << entries[i].first;
+    }
 }
 
 TEST_F(LanguageSwitch, EveryLanguageInTurnKeepsTheAmounts) {

@@ -1,10 +1,15 @@
 #include "worksheet/numbers.h"
 
+#include "support/process_locale.h"
+#include "support/qt_printers.h"
+
+#include <QLocale>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 using namespace panuvo;
 
@@ -47,11 +52,14 @@ const ReadCase READ_CASES[] = {
     {"unit_suffix", "500 g", std::nullopt},
 };
 
+void expect_read(const ReadCase& c) {
+    EXPECT_EQ(read_number(QString::fromUtf8(c.text)), c.expected) << c.name;
+}
+
 class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumber, FollowsTheGrammar) {
-    const ReadCase& c = GetParam();
-    EXPECT_EQ(read_number(QString::fromUtf8(c.text)), c.expected);
+    expect_read(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber, ::testing::ValuesIn(READ_CASES),
@@ -60,16 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber, ::testing::ValuesIn(READ_CASES),
 TEST(ReadPlainNumber, RefusesCommasButAcceptsSurroundingBlanks) {
     EXPECT_EQ(read_plain_number(u" 1.03 "), 1.03);
     EXPECT_FALSE(read_plain_number(u"1,03"));
-}
-
-TEST(ReadNumber, IgnoresTheProcessLocale) {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    EXPECT_EQ(read_number(u"2.5"), 2.5);
-    EXPECT_EQ(display_number(2.5), "2.5");
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 struct DisplayCase {
@@ -88,6 +86,7 @@ const DisplayCase DISPLAY_CASES[] = {
     {"negative", -2.25, "-2.25"},
     {"smallest_plain", 1e-4, "0.0001"},
     {"below_plain", 1.5e-5, "1.5e-05"},
+    {"two_digit_exponent", 1e-10, "1e-10"},
     {"largest_plain", 9999999999999998.0, "9999999999999998.0"},
     {"from_1e16", 1e16, "1e+16"},
     {"mantissa_digits", 1.25e17, "1.25e+17"},
@@ -96,11 +95,14 @@ const DisplayCase DISPLAY_CASES[] = {
     {"million", 1e6, "1000000.0"},
 };
 
+void expect_display(const DisplayCase& c) {
+    EXPECT_EQ(display_number(c.value), QString::fromLatin1(c.expected)) << c.name;
+}
+
 class DisplayNumber : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayNumber, WritesShortestRoundTripDigits) {
-    const DisplayCase& c = GetParam();
-    EXPECT_EQ(display_number(c.value), c.expected);
+    expect_display(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisplayNumber, ::testing::ValuesIn(DISPLAY_CASES),
@@ -130,15 +132,40 @@ const RoundCase ROUND_CASES[] = {
     {"large_never_exponent", 1e17, 1e17, "100000000000000000.00"},
 };
 
+void expect_rounded(const RoundCase& c) {
+    EXPECT_EQ(round2(c.value), c.rounded) << c.name;
+    EXPECT_EQ(two_decimals(c.value), QString::fromLatin1(c.fixed)) << c.name;
+}
+
 class TwoDecimals : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(TwoDecimals, RoundsTheExactValueTiesToEven) {
-    const RoundCase& c = GetParam();
-    EXPECT_EQ(round2(c.value), c.rounded);
-    EXPECT_EQ(two_decimals(c.value), c.fixed);
+    expect_rounded(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDecimals, ::testing::ValuesIn(ROUND_CASES),
                          [](const auto& info) { return info.param.name; });
+
+// The program runs in the user's locale (Qt takes it at start), where a
+// decimal comma and a point for thousands must not change a single case.
+TEST(NumberRules, IgnoreALocaleWithADecimalComma) {
+    const panuvo::testing::ProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 is missing (locales-all)";
+    // The locale is in force for the C library and for Qt alike.
+    ASSERT_EQ(std::stod("2,5"), 2.5);
+    char printed[16] = {};
+    std::snprintf(printed, sizeof printed, "%g", 2.5);
+    ASSERT_STREQ(printed, "2,5");
+    ASSERT_EQ(QLocale().toString(2.5), "2,5");
+
+    for (const ReadCase& c : READ_CASES)
+        expect_read(c);
+    EXPECT_EQ(read_plain_number(u" 1.03 "), 1.03);
+    EXPECT_FALSE(read_plain_number(u"1,03"));
+    for (const DisplayCase& c : DISPLAY_CASES)
+        expect_display(c);
+    for (const RoundCase& c : ROUND_CASES)
+        expect_rounded(c);
+}
 
 } // namespace

@@ -21,6 +21,7 @@ const Case CASES[] = {
     {"pieces_summed", {{"12", "80"}, {"2", "250,5"}}, "", "", "0 g", std::nullopt, 1461},
     {"pieces_with_multiplier", {{"12", "80"}}, "2", "", "500.0 g", Key::error_combination, 0},
     {"pieces_with_divisor", {{"1", "0"}}, "", "3", "500.0 g", Key::error_combination, 0},
+    {"pieces_multiply_divide", {{"12", "80"}}, "2", "3", "500.0 g", Key::error_combination, 0},
     {"multiply_and_divide", {}, "2", "3", "500.0 g", Key::error_multiply_divide, 0},
     {"multiply", {}, "2", "", "500.0 g", std::nullopt, 1000},
     {"divide", {}, "", "4", "500.0 g", std::nullopt, 125},
@@ -33,6 +34,7 @@ const Case CASES[] = {
     {"unreadable_display", {}, "2", "", "lots", Key::error_zero, 0},
     {"pieces_of_zero_grams", {{"5", "0"}}, "", "", "500.0 g", Key::error_value, 0},
     {"negative_count_is_skipped", {{"-1", "80"}}, "", "", "500.0 g", std::nullopt, 500},
+    {"negative_weight_is_skipped", {{"3", "-80"}}, "", "", "500.0 g", std::nullopt, 500},
     {"unreadable_weight_is_skipped", {{"3", "abc"}}, "2", "", "500.0 g", std::nullopt, 1000},
     {"product_too_small", {}, "1e-320", "", "1e-10 g", Key::error_value, 0},
 };
