@@ -8,15 +8,15 @@ include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-if(PANUVO_SANITIZE)
-    set(PANUVO_HARDENED 0)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" panuvo_build_type)
+if(NOT PANUVO_SANITIZE AND panuvo_build_type MATCHES "^(RELEASE|RELWITHDEBINFO)$")
+    set(PANUVO_HARDENED ON)
 else()
-    set(PANUVO_HARDENED "$<CONFIG:Release,RelWithDebInfo>")
+    set(PANUVO_HARDENED OFF)
 endif()
 
-set(PANUVO_HARDENING_COMPILE_FLAGS
-    -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection
-    -Wformat -Werror=format-security)
-set(PANUVO_HARDENING_LINK_FLAGS -Wl,-z,relro,-z,now)
-add_compile_options("$<${PANUVO_HARDENED}:${PANUVO_HARDENING_COMPILE_FLAGS}>")
-add_link_options("$<${PANUVO_HARDENED}:${PANUVO_HARDENING_LINK_FLAGS}>")
+if(PANUVO_HARDENED)
+    add_compile_options(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
+                        -fcf-protection -Wformat -Werror=format-security)
+    add_link_options(-Wl,-z,relro,-z,now)
+endif()
