@@ -29,8 +29,15 @@ protected:
 
 TEST_F(MenuEntry, LaunchesThePanuvoOnThePathUnderUsr) {
     const std::pair<const char*, const char*> expected[] = {
-        {"Type", "Application"}, {"Name", "Panuvo"},    {"Exec", "panuvo"},
-        {"Icon", "panuvo"},      {"Terminal", "false"}, {"Categories", "Utility;Calculator;"},
+        {"Type", "Application"},
+        {"Name", "Panuvo"},
+        {"Exec", "panuvo"},
+        {"Icon", "panuvo"},
+        {"Terminal", "false"},
+        {"Categories", "Utility;Calculator;"},
+        // The class of the program's windows on X11, named after its
+        // executable, by which docks match them to this entry.
+        {"StartupWMClass", "panuvo"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(system_.value(QString::fromLatin1(key)).toStdString(), value) << key;
