@@ -10,8 +10,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER
-    "Panuvo maintainers <maintainers@users.noreply.c-seed-e2a53d6b.example>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PANUVO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The long description under the summary line; CPack indents it.
@@ -28,6 +27,9 @@ Spanish and Italian. A sheet can be saved as a PDF, printed or mailed.")
 # libqt6gui6, which is one of them; qt6-qpa-plugins holds only VNC and
 # touch-input plugins and is not needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so no link names them: Qt's own translations, of the
+# texts of its standard dialogs and buttons, in the program's languages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 
 # Opening the printed PDF and the mail draft goes through the desktop's
 # default handlers.

@@ -12,7 +12,7 @@
 namespace panuvo::testing {
 namespace {
 
-const QString ENTRY = QStringLiteral("share/applications/panuvo.desktop");
+const QString ENTRY = QStringLiteral("share/applications/org.panuvo.Panuvo.desktop");
 
 class MenuEntry : public ::testing::Test {
 protected:
@@ -29,8 +29,15 @@ protected:
 
 TEST_F(MenuEntry, LaunchesThePanuvoOnThePathUnderUsr) {
     const std::pair<const char*, const char*> expected[] = {
-        {"Type", "Application"}, {"Name", "Panuvo"},    {"Exec", "panuvo"},
-        {"Icon", "panuvo"},      {"Terminal", "false"}, {"Categories", "Utility;Calculator;"},
+        {"Type", "Application"},
+        {"Name", "Panuvo"},
+        {"Exec", "panuvo"},
+        {"Icon", "panuvo"},
+        {"Terminal", "false"},
+        {"Categories", "Utility;Calculator;"},
+        // The class of the program's windows on X11, named after its
+        // executable, by which docks match them to this entry.
+        {"StartupWMClass", "panuvo"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(system_.value(QString::fromLatin1(key)).toStdString(), value) << key;
@@ -61,8 +68,7 @@ TEST_F(MenuEntry, CommentAndGenericNameInTheSixLanguages) {
 
 TEST_F(MenuEntry, PassesDesktopFileValidate) {
     const QString validate = find_tool(QStringLiteral("desktop-file-validate"));
-    if (validate.isEmpty())
-        GTEST_SKIP() << "needs desktop-file-validate (desktop-file-utils)";
+    ASSERT_FALSE(validate.isEmpty());
     for (const InstalledTree* tree : {&user_tree(), &staged_tree()}) {
         const ProcessResult result = run_process(validate, {tree->path(ENTRY)});
         EXPECT_TRUE(result.finished && result.exit_code == 0) << result.output.toStdString();

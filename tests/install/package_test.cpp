@@ -1,49 +1,20 @@
 // The Debian package that cpack builds from the install rules: its files
 // and its control fields, read back with dpkg-deb.
 
-#include "install/installed_tree.h"
+#include "install/built_package.h"
 #include "support/process.h"
 #include "support/qt_printers.h"
 
-#include <QDir>
 #include <QLibraryInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace panuvo::testing {
 namespace {
 
-struct Package {
-    QTemporaryDir dir;
-    ProcessResult build;
-    QString deb;
-};
-
-const Package& package() {
-    static const Package built = [] {
-        Package p;
-        p.build = run_process(QStringLiteral(PANUVO_CPACK),
-                              {QStringLiteral("--config"),
-                               BUILD_DIR + QStringLiteral("/CPackConfig.cmake"),
-                               QStringLiteral("-B"), p.dir.path()});
-        const QStringList debs = QDir(p.dir.path()).entryList({QStringLiteral("*.deb")});
-        if (debs.size() == 1)
-            p.deb = p.dir.filePath(debs.front());
-        return p;
-    }();
-    return built;
-}
-
-QString run_ok(const QString& program, const QStringList& arguments) {
-    const ProcessResult result = run_process(program, arguments);
-    EXPECT_TRUE(result.finished && result.exit_code == 0)
-        << program.toStdString() << ": " << result.output.toStdString();
-    return result.output;
-}
-
 QString field(const QString& name) {
-    return run_ok(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package().deb, name})
+    return run_ok(QStringLiteral("dpkg-deb"),
+                  {QStringLiteral("--field"), built_package().deb, name})
         .trimmed();
 }
 
@@ -60,16 +31,15 @@ class DebianPackage : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"})
-            if (find_tool(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "needs " << tool << " (dpkg-dev)";
-        ASSERT_FALSE(package().deb.isEmpty()) << package().build.output.toStdString();
+            ASSERT_FALSE(find_tool(QString::fromLatin1(tool)).isEmpty()) << tool;
+        ASSERT_FALSE(built_package().deb.isEmpty()) << built_package().build.output.toStdString();
     }
 };
 
 TEST_F(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
     QStringList files;
     const QString listing =
-        run_ok(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), package().deb});
+        run_ok(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), built_package().deb});
     for (const QString& line : listing.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
         EXPECT_EQ(columns.value(1), u"root/root") << line.toStdString();
@@ -82,8 +52,12 @@ TEST_F(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
         QStringLiteral("./usr/lib/panuvo/Panuvo2.xml"),
         QStringLiteral("./usr/lib/panuvo/Panuvo3.xml"),
         QStringLiteral("./usr/lib/panuvo/panuvo"),
-        QStringLiteral("./usr/share/applications/panuvo.desktop"),
+        QStringLiteral("./usr/share/applications/org.panuvo.Panuvo.desktop"),
+        QStringLiteral("./usr/share/doc/panuvo/changelog.gz"),
+        QStringLiteral("./usr/share/doc/panuvo/copyright"),
         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/panuvo.svg"),
+        QStringLiteral("./usr/share/man/man1/panuvo.1.gz"),
+        QStringLiteral("./usr/share/metainfo/org.panuvo.Panuvo.metainfo.xml"),
     };
     for (const int size : {16, 32, 48, 64, 128, 256})
         expected << QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/panuvo.png").arg(size);
@@ -104,17 +78,22 @@ TEST_F(DebianPackage, DependsOnTheLibrariesItLinks) {
             << name.toStdString() << " is not a package installed here";
 }
 
-// The X11 platform plugin is loaded at run time, so no link names it; the
-// package that ships it must be a dependency all the same.
-TEST_F(DebianPackage, DependsOnThePackageOfTheX11PlatformPlugin) {
-    const QString plugin =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
-    const ProcessResult owner = run_process(QStringLiteral("dpkg"), {QStringLiteral("-S"), plugin});
-    if (owner.exit_code != 0)
-        GTEST_SKIP() << "Qt's xcb plugin is not from a Debian package here";
-    const QString name = owner.output.section(u':', 0, 0);
-    EXPECT_TRUE(package_names(field(QStringLiteral("Depends"))).contains(name))
-        << name.toStdString();
+// What the program loads at run time, so that no link names it: the X11
+// platform plugin, and Qt's translations of its own dialogs. The packages
+// that ship them must be dependencies all the same.
+TEST_F(DebianPackage, DependsOnThePackagesOfWhatQtLoadsAtRunTime) {
+    const QString loaded[] = {
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm"),
+    };
+    const QStringList depends = package_names(field(QStringLiteral("Depends")));
+    for (const QString& file : loaded) {
+        const ProcessResult owner =
+            run_process(QStringLiteral("dpkg"), {QStringLiteral("-S"), file});
+        ASSERT_EQ(owner.exit_code, 0) << owner.output.toStdString();
+        const QString name = owner.output.section(u':', 0, 0);
+        EXPECT_TRUE(depends.contains(name)) << name.toStdString() << " for " << file.toStdString();
+    }
 }
 
 TEST_F(DebianPackage, ControlFields) {
