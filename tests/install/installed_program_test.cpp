@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(user_tree().ok()) << user_tree().install().output.toStdString();
         const auto entry = read_desktop_entry(
-            user_tree().path(QStringLiteral("share/applications/panuvo.desktop")));
+            user_tree().path(QStringLiteral("share/applications/org.panuvo.Panuvo.desktop")));
         command_ = exec_program(entry.value(QStringLiteral("Exec")));
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.setWorkingDirectory(elsewhere_.path());
