@@ -120,6 +120,52 @@ TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
     }
 }
 
+// Numbers that each read but overflow once multiplied: the sheet keeps the
+// baker's amounts and the box says the new total is not valid.
+TEST_F(MultiplicationWindow, OverflowingRescaleChangesNothing) {
+    const struct {
+        const char* name;
+        const char* count;
+        const char* weight;
+        const char* divisor;
+    } cases[] = {{"pieces", "1e308", "1e308", ""}, {"divisor", "0", "0", "5e-324"}};
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        app->open_multiplication_window();
+        app->left_entries[0]->setText(c.count);
+        app->right_entries[0]->setText(c.weight);
+        app->divide_entry->setText(c.divisor);
+        press_enter();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.shown[0].message,
+                  "Entrez un nombre positif valide pour le nouveau poids total.")
+            << c.name;
+        EXPECT_EQ(amount("Farine (g)")->text(), "250") << c.name;
+        EXPECT_EQ(amount("Lait (ml)")->text(), "125") << c.name;
+        EXPECT_EQ(amount("Sel (g)")->text(), "0") << c.name;
+        EXPECT_EQ(app->total_var.get(), "500.0 g") << c.name;
+        expect_closed_and_unlocked();
+    }
+}
+
+// A total beyond the largest number shows as "inf g"; rescaling it is
+// refused rather than filling the sheet with inf and nan.
+TEST_F(MultiplicationWindow, OverflowedTotalIsNotRescaled) {
+    type("Farine (g)", "1e308");
+    type("Sel (g)", "1e308");
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "inf g");
+    app->open_multiplication_window();
+    app->multiply_entry->setText("2");
+    press_enter();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "Entrez un nombre positif valide pour le nouveau poids total.");
+    EXPECT_EQ(amount("Farine (g)")->text(), "1e308");
+    EXPECT_EQ(amount("Lait (ml)")->text(), "125");
+    expect_closed_and_unlocked();
+}
+
 TEST_F(MultiplicationWindow, StaleTotalWithEmptyFieldsStopsOnZeroAndKeepsTheTarget) {
     app->reset_values();
     app->total_var.set("500.0 g"); // an earlier total still on display
