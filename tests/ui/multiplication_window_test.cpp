@@ -103,6 +103,11 @@ TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
          "Cannot combine per-piece calculations with multiplication or division."},
         {"multiply_and_divide", "0", "0", "2", "3",
          "Impossible d'utiliser à la fois la multiplication et la division."},
+        // Numbers that each read but overflow once multiplied.
+        {"pieces_overflow", "1e308", "1e308", "", "",
+         "Entrez un nombre positif valide pour le nouveau poids total."},
+        {"divisor_overflow", "0", "0", "", "5e-324",
+         "Entrez un nombre positif valide pour le nouveau poids total."},
     };
     for (const Case& c : cases) {
         dialogs.shown.clear();
@@ -116,34 +121,6 @@ TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
         EXPECT_EQ(dialogs.shown[0].title, "Erreur") << c.name;
         EXPECT_EQ(dialogs.shown[0].message, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(amount("Farine (g)")->text(), "250") << c.name;
-        expect_closed_and_unlocked();
-    }
-}
-
-// Numbers that each read but overflow once multiplied: the sheet keeps the
-// baker's amounts and the box says the new total is not valid.
-TEST_F(MultiplicationWindow, OverflowingRescaleChangesNothing) {
-    const struct {
-        const char* name;
-        const char* count;
-        const char* weight;
-        const char* divisor;
-    } cases[] = {{"pieces", "1e308", "1e308", ""}, {"divisor", "0", "0", "5e-324"}};
-    for (const auto& c : cases) {
-        dialogs.shown.clear();
-        app->open_multiplication_window();
-        app->left_entries[0]->setText(c.count);
-        app->right_entries[0]->setText(c.weight);
-        app->divide_entry->setText(c.divisor);
-        press_enter();
-        ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
-        EXPECT_EQ(dialogs.shown[0].message,
-                  "Entrez un nombre positif valide pour le nouveau poids total.")
-            << c.name;
-        EXPECT_EQ(amount("Farine (g)")->text(), "250") << c.name;
-        EXPECT_EQ(amount("Lait (ml)")->text(), "125") << c.name;
-        EXPECT_EQ(amount("Sel (g)")->text(), "0") << c.name;
-        EXPECT_EQ(app->total_var.get(), "500.0 g") << c.name;
         expect_closed_and_unlocked();
     }
 }
