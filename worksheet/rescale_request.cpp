@@ -68,10 +68,10 @@ RescaleDecision decide_rescale(const RescaleRequest& request) {
         return usable_total(sum) ? RescaleDecision{std::nullopt, false, sum}
                                  : fail(Key::error_value);
 
-    // A current total that is not finite gives a new total that is not
-    // finite either.
+    // A current total that is not finite (one that overflowed, of either
+    // sign) gives a new total that is not finite either, refused below.
     const double current = displayed_total(request.total_display);
-    if (current <= 0)
+    if (std::isfinite(current) && current <= 0)
         return fail(Key::error_zero);
     const double new_total = current * multiplier.value_or(1.0) / divisor.value_or(1.0);
     if (!usable_total(new_total))

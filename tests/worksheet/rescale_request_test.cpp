@@ -49,6 +49,8 @@ const Case CASES[] = {
     {"largest_finite_total_passes", {}, "2", "", "8e+307 g", std::nullopt, 1.6e308},
     {"overflowed_display", {}, "2", "", "inf g", Key::error_value, 0},
     {"display_of_opposite_overflows", {}, "2", "", "nan g", Key::error_value, 0},
+    {"display_of_negative_overflow", {}, "2", "", "-inf g", Key::error_value, 0},
+    {"negative_display", {}, "2", "", "-5.0 g", Key::error_zero, 0},
 };
 
 class DecideRescale : public ::testing::TestWithParam<Case> {};
