@@ -1,6 +1,7 @@
 #include "data/conversions.h"
 
 #include "data/ingredients.h"
+#include "data/message_text.h"
 #include "data/translated_names.h"
 #include "worksheet/numbers.h"
 
@@ -41,12 +42,12 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
     const std::optional<QString> text = conversion.attribute(QStringLiteral("factor"));
     if (!text)
         return ReadError{QStringLiteral("The conversion of \"%1\" (line %2) has no factor")
-                             .arg(name)
+                             .arg(quoted_text(name))
                              .arg(conversion.line)};
     const std::optional<double> factor = read_plain_number(*text);
     if (!factor)
         return ReadError{QStringLiteral("The factor \"%1\" of \"%2\" (line %3) is not a number")
-                             .arg(*text, name)
+                             .arg(quoted_text(*text), quoted_text(name))
                              .arg(conversion.line)};
     return *factor;
 }

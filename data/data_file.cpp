@@ -1,5 +1,7 @@
 #include "data/data_file.h"
 
+#include "data/message_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +67,7 @@ Result<XmlElement> read_data_file(const QString& dir, const QString& name) {
         return ReadError{QStringLiteral("File too large: ") + path};
     Result<XmlElement> root = parse_xml_document(bytes);
     if (!root.ok())
-        return ReadError{QStringLiteral("Parse error: ") + root.error()};
+        return ReadError{QStringLiteral("Parse error: ") + visible_text(root.error())};
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "data/ingredients.h"
 
 #include "data/extra_rows.h"
+#include "data/message_text.h"
 #include "data/translated_names.h"
 
 #include <QLocale>
@@ -21,12 +22,12 @@ std::optional<ReadError> check_names_usable(const NameLists& lists,
             if (is_extra_key(name))
                 return ReadError{QStringLiteral("The %1 ingredient name \"%2\" (line %3) is "
                                                 "reserved for an extra row")
-                                     .arg(code_of(lang), name)
+                                     .arg(code_of(lang), quoted_text(name))
                                      .arg(lines[i])};
             if (seen.contains(name))
                 return ReadError{QStringLiteral("The %1 ingredient name \"%2\" (line %3) is "
                                                 "used by an earlier ingredient")
-                                     .arg(code_of(lang), name)
+                                     .arg(code_of(lang), quoted_text(name))
                                      .arg(lines[i])};
             seen.insert(name);
         }
@@ -49,6 +50,9 @@ Result<NameLists> load_ingredients(const XmlElement& root) {
         if (!nl_name || !is_catalogue_entry(*entry))
             continue;
         const std::array<QString, 6> names = translated_names(*entry, *nl_name);
+        if (std::optional<ReadError> error =
+                overlong_name(names, QStringLiteral("ingredient"), entry->line))
+            return *error;
         for (Lang lang : LANGUAGES)
             lists[index_of(lang)].append(names[index_of(lang)]);
         lines.push_back(entry->line);

@@ -1,5 +1,6 @@
 #include "data/recipes.h"
 
+#include "data/message_text.h"
 #include "data/translated_names.h"
 #include "worksheet/numbers.h"
 
@@ -28,7 +29,7 @@ Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& reci
                 return ReadError{
                     QStringLiteral("An ingredient of recipe \"%1\" (line %2) needs a name "
                                    "and an amount that is a number")
-                        .arg(recipe_name)
+                        .arg(quoted_text(recipe_name))
                         .arg(line->line)};
             amounts.set(*name, *amount);
         }
@@ -44,11 +45,14 @@ Result<RecipeBook> load_recipes(const XmlElement& root) {
         const std::optional<QString> nl_name = entry_name(*recipe);
         if (!nl_name)
             continue;
+        const std::array<QString, 6> names = translated_names(*recipe, *nl_name);
+        if (std::optional<ReadError> error =
+                overlong_name(names, QStringLiteral("recipe"), recipe->line))
+            return *error;
         Result<RecipeAmounts> amounts = read_amounts(*recipe, *nl_name);
         if (!amounts.ok())
             return ReadError{amounts.error()};
         book.RECIPES.insert(*nl_name, std::move(amounts).value());
-        const std::array<QString, 6> names = translated_names(*recipe, *nl_name);
         for (Lang lang : LANGUAGES)
             book.RECIPE_NAMES[index_of(lang)].append(names[index_of(lang)]);
     }

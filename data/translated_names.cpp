@@ -1,6 +1,9 @@
 #include "data/translated_names.h"
 
+#include "data/message_text.h"
 #include "texts/language.h"
+
+#include <algorithm>
 
 namespace panuvo {
 
@@ -21,6 +24,30 @@ std::array<QString, 6> translated_names(const XmlElement& entry, const QString& 
         if (name.isEmpty())
             name = nl_name;
     return names;
+}
+
+namespace {
+
+// Characters, not UTF-16 units: a pair of surrogates is one.
+qsizetype characters(const QString& text) {
+    return text.size() -
+           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+} // namespace
+
+std::optional<ReadError> overlong_name(const std::array<QString, 6>& names, const QString& kind,
+                                       qint64 line) {
+    for (Lang lang : LANGUAGES) {
+        const QString& name = names[index_of(lang)];
+        if (characters(name) > MAX_NAME_CHARS)
+            return ReadError{QStringLiteral("The %1 %2 name \"%3\" (line %4) is longer than %5 "
+                                            "characters")
+                                 .arg(code_of(lang), kind, quoted_text(name))
+                                 .arg(line)
+                                 .arg(MAX_NAME_CHARS)};
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> entry_name(const XmlElement& entry) {

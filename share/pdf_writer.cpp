@@ -2,6 +2,8 @@
 
 #include <hpdf.h>
 
+#include <QFile>
+
 #include <array>
 #include <charconv>
 #include <memory>
@@ -106,13 +108,23 @@ std::optional<QByteArray> render_pdf(const std::vector<LaidOutPage>& pages, QStr
     return bytes;
 }
 
-std::optional<QString> save_sheet_pdf(const QString& path, const QString& title,
-                                      const SheetListing& listing) {
+std::optional<WriteFailure> save_sheet_pdf(const QString& path, const QString& title,
+                                           const SheetListing& listing) {
     QString error;
     const std::optional<QByteArray> bytes = render_pdf(lay_out_sheet(title, listing), &error);
     if (!bytes)
-        return error;
+        return WriteFailure{0, error};
     return write_pdf_file(path, *bytes);
+}
+
+PrintFile print_sheet_pdf(const QString& dir, const QString& title, const SheetListing& listing) {
+    PrintFile file = create_print_file(dir);
+    if (file.failure)
+        return file;
+    file.failure = save_sheet_pdf(file.path, title, listing);
+    if (file.failure)
+        QFile::remove(file.path);
+    return file;
 }
 
 } // namespace panuvo

@@ -20,8 +20,13 @@ std::optional<QByteArray> render_pdf(const std::vector<LaidOutPage>& pages,
                                      QString* error = nullptr);
 
 // Lays out `title` and `listing`, renders them and writes the file at
-// `path`. Returns the reason on failure, nothing on success.
-std::optional<QString> save_sheet_pdf(const QString& path, const QString& title,
-                                      const SheetListing& listing);
+// `path`. Returns the failure, nothing on success.
+std::optional<WriteFailure> save_sheet_pdf(const QString& path, const QString& title,
+                                           const SheetListing& listing);
+
+// Saves the sheet into a new print file in the folder `dir` (see
+// create_print_file). A file that could not be written completely is
+// removed again: no viewer gets it.
+PrintFile print_sheet_pdf(const QString& dir, const QString& title, const SheetListing& listing);
 
 } // namespace panuvo

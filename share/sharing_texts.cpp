@@ -1,21 +1,88 @@
 #include "share/sharing_texts.h"
 
 #include <array>
+#include <cerrno>
+#include <optional>
 
 namespace panuvo {
 
 namespace {
 
 // By Lang: NL, FR, EN, DE, ES, IT.
-const std::array<const char*, 6> PDF_SAVE_FAILED{
+using Texts = std::array<const char*, 6>;
+
+const Texts PDF_SAVE_FAILED{
     "De PDF kon niet worden opgeslagen:", "Le PDF n'a pas pu être enregistré :",
     "The PDF could not be saved:",        "Das PDF konnte nicht gespeichert werden:",
     "No se pudo guardar el PDF:",         "Impossibile salvare il PDF:"};
+
+const Texts NO_FOLDER{"De map bestaat niet.",       "Le dossier n'existe pas.",
+                      "The folder does not exist.", "Der Ordner existiert nicht.",
+                      "La carpeta no existe.",      "La cartella non esiste."};
+const Texts NO_PERMISSION{"U hebt geen toestemming om daar te schrijven.",
+                          "Vous n'avez pas l'autorisation d'écrire à cet endroit.",
+                          "You do not have permission to write there.",
+                          "Sie haben keine Berechtigung, dort zu schreiben.",
+                          "No tiene permiso para escribir ahí.",
+                          "Non hai il permesso di scrivere lì."};
+const Texts DISK_FULL{"De schijf is vol.",         "Le disque est plein.", "The disk is full.",
+                      "Der Datenträger ist voll.", "El disco está lleno.", "Il disco è pieno."};
+const Texts FILE_TOO_LARGE{"Het bestand is te groot om hier te schrijven.",
+                           "Le fichier est trop volumineux pour être écrit ici.",
+                           "The file is too large to be written here.",
+                           "Die Datei ist zu groß, um hier geschrieben zu werden.",
+                           "El archivo es demasiado grande para escribirlo aquí.",
+                           "Il file è troppo grande per essere scritto qui."};
+const Texts READ_ONLY{"De schijf is alleen-lezen.",   "Le disque est en lecture seule.",
+                      "The disk is read-only.",       "Der Datenträger ist schreibgeschützt.",
+                      "El disco es de solo lectura.", "Il disco è di sola lettura."};
+const Texts NAME_TOO_LONG{"De bestandsnaam is te lang.",
+                          "Le nom du fichier est trop long.",
+                          "The file name is too long.",
+                          "Der Dateiname ist zu lang.",
+                          "El nombre del archivo es demasiado largo.",
+                          "Il nome del file è troppo lungo."};
+const Texts FOLDER_IN_THE_WAY{
+    "Er bestaat al een map met die naam.",   "Un dossier de ce nom existe déjà.",
+    "A folder of that name already exists.", "Es gibt bereits einen Ordner mit diesem Namen.",
+    "Ya existe una carpeta con ese nombre.", "Esiste già una cartella con quel nome."};
+
+// ENOTDIR: a part of the path is a file, so that folder does not exist
+// either. EDQUOT: the user's share of the disk is full.
+const Texts* reason_texts(int error_number) {
+    switch (error_number) {
+    case ENOENT:
+    case ENOTDIR:
+        return &NO_FOLDER;
+    case EACCES:
+    case EPERM:
+        return &NO_PERMISSION;
+    case ENOSPC:
+    case EDQUOT:
+        return &DISK_FULL;
+    case EFBIG:
+        return &FILE_TOO_LARGE;
+    case EROFS:
+        return &READ_ONLY;
+    case ENAMETOOLONG:
+        return &NAME_TOO_LONG;
+    case EISDIR:
+        return &FOLDER_IN_THE_WAY;
+    default:
+        return nullptr;
+    }
+}
 
 } // namespace
 
 QString pdf_save_failed(Lang lang, const QString& path, const QString& reason) {
     return QString::fromUtf8(PDF_SAVE_FAILED[index_of(lang)]) + u'\n' + path + u'\n' + reason;
+}
+
+QString failure_reason(Lang lang, const WriteFailure& failure) {
+    if (const Texts* texts = reason_texts(failure.error_number))
+        return QString::fromUtf8((*texts)[index_of(lang)]);
+    return failure.description;
 }
 
 } // namespace panuvo

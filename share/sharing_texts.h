@@ -1,5 +1,6 @@
 #pragma once
 
+#include "share/pdf_file.h"
 #include "texts/language.h"
 
 #include <QString>
@@ -7,7 +8,13 @@
 namespace panuvo {
 
 // The error box text when a PDF cannot be written: the current language's
-// sentence, then the path and the system's reason on lines of their own.
+// sentence, then the path and the reason on lines of their own.
 QString pdf_save_failed(Lang lang, const QString& path, const QString& reason);
+
+// Why the write failed, in the current language for the common reasons (no
+// such folder, no permission, a full disk, a file too large, a read-only
+// disk, a name too long, a folder in the way); any other reason in the
+// system's words.
+QString failure_reason(Lang lang, const WriteFailure& failure);
 
 } // namespace panuvo

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryFile>
 
 namespace panuvo {
 
@@ -37,9 +36,9 @@ void IngredientApp::generate_pdf() {
     if (!typed || typed->isEmpty())
         return;
     const PdfTarget target = pdf_target(*typed, QDir::currentPath());
-    if (const std::optional<QString> failure =
+    if (const std::optional<WriteFailure> failure =
             save_sheet_pdf(target.path, target.title, build_sheet_listing(sheet_texts()))) {
-        show_error(pdf_save_failed(language, target.path, *failure));
+        show_error(pdf_save_failed(language, target.path, failure_reason(language, *failure)));
         return;
     }
     dialogs_.show_info(root, QStringLiteral("PDF"),
@@ -53,25 +52,18 @@ void IngredientApp::print_document() {
         return;
     // A new file of its own for each print, left for the viewer: it is
     // never removed.
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("panuvo-XXXXXX.pdf")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        show_error(pdf_save_failed(language, file.fileTemplate(), file.errorString()));
+    const PrintFile file =
+        print_sheet_pdf(temporary_folder(), *title, build_sheet_listing(sheet_texts()));
+    if (file.failure) {
+        show_error(pdf_save_failed(language, file.path, failure_reason(language, *file.failure)));
         return;
     }
-    const QString path = file.fileName();
-    file.close();
-    if (const std::optional<QString> failure =
-            save_sheet_pdf(path, *title, build_sheet_listing(sheet_texts()))) {
-        show_error(pdf_save_failed(language, path, *failure));
-        return;
-    }
-    if (const std::optional<QString> failure = desktop_.open_file(path)) {
+    if (const std::optional<QString> failure = desktop_.open_file(file.path)) {
         show_error(text_of(Key::print_error) + QLatin1Char(' ') + *failure);
         return;
     }
     dialogs_.show_info(root, QStringLiteral("Print"),
-                       QStringLiteral("PDF opened for printing: ") + path);
+                       QStringLiteral("PDF opened for printing: ") + file.path);
 }
 
 } // namespace panuvo

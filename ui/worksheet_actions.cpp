@@ -96,15 +96,14 @@ void IngredientApp::set_language(Lang new_language) {
 }
 
 void IngredientApp::rescale_values(double new_total) {
-    const std::optional<std::vector<QString>> amounts =
-        rescaled_amounts(row_texts(), get_conversions(), new_total);
-    if (!amounts) {
-        show_error(text_of(Key::error_zero));
+    const RescaledAmounts amounts = rescaled_amounts(row_texts(), get_conversions(), new_total);
+    if (amounts.error) {
+        show_error(text_of(*amounts.error));
         return;
     }
     const std::vector<QLineEdit*> fields = amount_fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i]->setText((*amounts)[i]);
+        fields[i]->setText(amounts.texts[i]);
         fields[i]->setEnabled(false); // the closing window unlocks them
     }
     calculate_total();

@@ -28,7 +28,8 @@ struct RescaleDecision {
 };
 
 // Decides which rescale the fields ask for: per-piece lines, or the
-// displayed total multiplied or divided, refusing the mixtures.
+// displayed total multiplied or divided, refusing the mixtures and any
+// total that is not a finite number (an overflow): error_value.
 RescaleDecision decide_rescale(const RescaleRequest& request);
 
 } // namespace panuvo

@@ -2,6 +2,8 @@
 
 #include "worksheet/numbers.h"
 
+#include <cmath>
+
 namespace panuvo {
 
 double amount_of(QStringView text) {
@@ -24,19 +26,27 @@ QString total_number_text(double total) {
     return display_number(round2(total));
 }
 
-std::optional<std::vector<QString>>
-rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors, double new_total) {
+RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
+                                 double new_total) {
     const double current = sheet_total(rows, factors);
+    if (!std::isfinite(current))
+        return {Key::error_value, {}};
     if (current == 0)
-        return std::nullopt;
+        return {Key::error_zero, {}};
     // The factor scales the typed amounts; each weight is its amount times a
-    // fixed factor, so the weights keep their proportions.
+    // fixed factor, so the weights keep their proportions. A factor that is
+    // not finite (from a new total that is not, or that overflows against a
+    // tiny current total) makes every amount inf or nan, refused below.
     const double scale = new_total / current;
     std::vector<QString> texts;
     texts.reserve(rows.size());
-    for (const RowText& row : rows)
-        texts.push_back(display_number(round2(amount_of(row.text) * scale)));
-    return texts;
+    for (const RowText& row : rows) {
+        const double amount = amount_of(row.text) * scale;
+        if (!std::isfinite(amount))
+            return {Key::error_value, {}};
+        texts.push_back(display_number(round2(amount)));
+    }
+    return {std::nullopt, std::move(texts)};
 }
 
 } // namespace panuvo

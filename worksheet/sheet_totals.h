@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/conversions.h"
+#include "texts/texts.h"
 
 #include <QString>
 #include <QStringView>
@@ -31,8 +32,15 @@ double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factor
 QString total_number_text(double total);
 
 // The amount texts after scaling every row so that the total becomes
-// `new_total`, in row order; nothing when the current total is 0.
-std::optional<std::vector<QString>>
-rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors, double new_total);
+// `new_total`, in row order, or the error to show instead: error_zero when
+// the current total is 0; error_value when the current total or any scaled
+// amount would not be a finite number (an overflow would write inf or nan
+// into the sheet).
+struct RescaledAmounts {
+    std::optional<Key> error;
+    std::vector<QString> texts;
+};
+RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
+                                 double new_total);
 
 } // namespace panuvo

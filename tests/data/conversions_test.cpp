@@ -90,6 +90,8 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
 
               <conversion/></ingredient></t>)~",
          "The conversion of \"Melk (ml)\" (line 4) has no factor"},
+        {R"~(<t><ingredient name="Melk&#x2028;"><conversion factor="1&#x200B;"/></ingredient></t>)~",
+         "The factor \"1<U+200B>\" of \"Melk<U+2028>\" (line 1) is not a number"},
     };
     for (const auto& [xml, expected] : cases) {
         Result<Conversions> c = load_conversions(parse_ok(xml), maps);

@@ -1,10 +1,13 @@
 #include "data/ingredients.h"
 
+#include "data/message_text.h"
+#include "data/translated_names.h"
 #include "support/process_locale.h"
 #include "xml_fixture.h"
 
 #include <QLocale>
 #include <cwctype>
+#include <string>
 
 using namespace panuvo;
 using panuvo::testing::parse_ok;
@@ -78,9 +81,11 @@ TEST(LoadIngredients, KeepsTheListsAlignedWhenTranslationsAreOffOrMissing) {
 TEST(LoadIngredients, RefusesNamesThatCannotKeyAnAmountField) {
     struct Case {
         const char* name;
-        const char* xml;
-        const char* expected;
+        std::string xml;
+        std::string expected;
     };
+    const std::string long_name(MAX_NAME_CHARS + 1, 'x');
+    const std::string shown = std::string(MAX_QUOTED_CHARS, 'x') + "…";
     const Case cases[] = {
         {"duplicate_dutch", R"~(<c><ingredient name="Zout"/><ingredient name="Zout"/></c>)~",
          "The NL ingredient name \"Zout\" (line 1) is used by an earlier ingredient"},
@@ -91,12 +96,37 @@ TEST(LoadIngredients, RefusesNamesThatCannotKeyAnAmountField) {
          "The EN ingredient name \"Salt\" (line 3) is used by an earlier ingredient"},
         {"extra_key", R"~(<c><ingredient name="extra 2"/></c>)~",
          "The NL ingredient name \"extra 2\" (line 1) is reserved for an extra row"},
+        {"long_dutch_name", "<c><ingredient name=\"" + long_name + "\"/></c>",
+         "The NL ingredient name \"" + shown + "\" (line 1) is longer than 200 characters"},
+        {"long_translation",
+         "<c><ingredient name=\"Zout\"/>\n<ingredient name=\"Suiker\"><translations>"
+         "<translation lang=\"IT\">" +
+             long_name + "</translation></translations></ingredient></c>",
+         "The IT ingredient name \"" + shown + "\" (line 2) is longer than 200 characters"},
+        {"invisible_characters_shown",
+         "<c><ingredient name=\"Zout&#x85;\"/><ingredient name=\"Zout&#x85;\"/></c>",
+         "The NL ingredient name \"Zout<U+0085>\" (line 1) is used by an earlier ingredient"},
     };
     for (const Case& c : cases) {
-        Result<NameLists> lists = load_ingredients(parse_ok(c.xml));
+        Result<NameLists> lists = load_ingredients(parse_ok(c.xml.c_str()));
         ASSERT_FALSE(lists.ok()) << c.name;
-        EXPECT_EQ(lists.error(), c.expected) << c.name;
+        EXPECT_EQ(lists.error(), QString::fromStdString(c.expected)) << c.name;
     }
+}
+
+// The limit counts characters: a name of 200 breads (400 UTF-16 units) is
+// within it.
+TEST(LoadIngredients, NamesUpToTheLimitAreKept) {
+    QString breads;
+    for (int i = 0; i < MAX_NAME_CHARS; ++i)
+        breads += QString::fromUtf8("🍞");
+    const QString limit(MAX_NAME_CHARS, u'x');
+    const QByteArray xml = "<c><ingredient name=\"" + limit.toUtf8() +
+                           "\"><translations><translation lang=\"EN\">" + breads.toUtf8() +
+                           "</translation></translations></ingredient></c>";
+    const NameLists lists = load(xml.constData());
+    EXPECT_EQ(names(lists, Lang::NL), QStringList{limit});
+    EXPECT_EQ(names(lists, Lang::EN), QStringList{breads});
 }
 
 namespace {

@@ -1,6 +1,10 @@
 #include "data/recipes.h"
 
+#include "data/message_text.h"
+#include "data/translated_names.h"
 #include "xml_fixture.h"
+
+#include <string>
 
 using namespace panuvo;
 using panuvo::testing::parse_ok;
@@ -55,5 +59,26 @@ TEST(LoadRecipes, RefusesAmountLinesWithoutNameOrNumber) {
         ASSERT_FALSE(book.ok()) << line;
         EXPECT_EQ(book.error(), "An ingredient of recipe \"Deeg\" (line 2) needs a name and an "
                                 "amount that is a number");
+    }
+}
+
+TEST(LoadRecipes, RefusesLongNamesAndShowsInvisibleCharacters) {
+    const std::string long_name(MAX_NAME_CHARS + 1, 'p');
+    const std::string shown = std::string(MAX_QUOTED_CHARS, 'p') + "…";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>\n<recipe name=\"Pap\"><translations><translation lang=\"DE\">" + long_name +
+             "</translation></translations></recipe></b>",
+         "The DE recipe name \"" + shown + "\" (line 2) is longer than 200 characters"},
+        {"<b><recipe name=\"" + long_name + "\"/></b>",
+         "The NL recipe name \"" + shown + "\" (line 1) is longer than 200 characters"},
+        {"<b><recipe name=\"Deeg&#x202E;\"><ingredients>\n<ingredient name=\"Zout\"/>"
+         "</ingredients></recipe></b>",
+         "An ingredient of recipe \"Deeg<U+202E>\" (line 2) needs a name and an amount that "
+         "is a number"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Result<RecipeBook> book = load_recipes(parse_ok(xml.c_str()));
+        ASSERT_FALSE(book.ok()) << expected;
+        EXPECT_EQ(book.error(), QString::fromStdString(expected));
     }
 }

@@ -1,4 +1,5 @@
 #include "data/data_file.h"
+#include "data/message_text.h"
 #include "data/reference_data.h"
 
 #include "support/qt_printers.h"
@@ -140,4 +141,24 @@ TEST_F(StartupFiles, InvalidValuesInsideAWellFormedFileNameTheFile) {
     dir.write("Panuvo2.xml", R"~(<b><recipe name="Pap"><ingredients>
         <ingredient name="Melk (ml)" amount="veel"/></ingredients></recipe></b>)~");
     EXPECT_EQ(failure().file, "Panuvo2.xml");
+}
+
+TEST_F(StartupFiles, OverlongNameStopsStartUpNamingTheFileEntryAndLine) {
+    dir.write("Panuvo1.xml", "<c>\n<ingredient name=\"Melk (ml)\"><translations>\n"
+                             "<translation lang=\"EN\">" +
+                                 QByteArray(1 << 20, 'M') +
+                                 "</translation></translations></ingredient></c>");
+    const StartupFailure f = failure();
+    EXPECT_EQ(f.message(), "Error loading Panuvo1.xml: The EN ingredient name \"" +
+                               QString(MAX_QUOTED_CHARS, u'M') +
+                               "…\" (line 2) is longer than 200 characters");
+}
+
+// The reader's message may quote the document, control characters and all.
+TEST_F(StartupFiles, ParseErrorsShowInvisibleCharactersByTheirCode) {
+    dir.write("Panuvo3.xml", "<?pi\x01 ?><t/>");
+    const StartupFailure f = failure();
+    EXPECT_EQ(f.file, "Panuvo3.xml");
+    EXPECT_TRUE(f.description.startsWith("Parse error: ")) << f.description.toStdString();
+    EXPECT_EQ(f.description, visible_text(f.description)) << f.description.toStdString();
 }

@@ -174,10 +174,11 @@ TEST_F(SaveSheetPdf, SavingTwiceReplacesTheFile) {
 }
 
 TEST_F(SaveSheetPdf, MissingFolderGivesTheReasonAndNoFile) {
-    const std::optional<QString> reason =
+    const std::optional<WriteFailure> failure =
         save_sheet_pdf(dir.file("missing/Brood.pdf"), "Brood", listing_of(1));
-    ASSERT_TRUE(reason);
-    EXPECT_FALSE(reason->isEmpty());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->error_number, ENOENT);
+    EXPECT_FALSE(failure->description.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 

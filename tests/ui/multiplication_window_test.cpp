@@ -103,6 +103,11 @@ TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
          "Cannot combine per-piece calculations with multiplication or division."},
         {"multiply_and_divide", "0", "0", "2", "3",
          "Impossible d'utiliser à la fois la multiplication et la division."},
+        // Numbers that each read but overflow once multiplied.
+        {"pieces_overflow", "1e308", "1e308", "", "",
+         "Entrez un nombre positif valide pour le nouveau poids total."},
+        {"divisor_overflow", "0", "0", "", "5e-324",
+         "Entrez un nombre positif valide pour le nouveau poids total."},
     };
     for (const Case& c : cases) {
         dialogs.shown.clear();
@@ -118,6 +123,24 @@ TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
         EXPECT_EQ(amount("Farine (g)")->text(), "250") << c.name;
         expect_closed_and_unlocked();
     }
+}
+
+// A total beyond the largest number shows as "inf g"; rescaling it is
+// refused rather than filling the sheet with inf and nan.
+TEST_F(MultiplicationWindow, OverflowedTotalIsNotRescaled) {
+    type("Farine (g)", "1e308");
+    type("Sel (g)", "1e308");
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "inf g");
+    app->open_multiplication_window();
+    app->multiply_entry->setText("2");
+    press_enter();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "Entrez un nombre positif valide pour le nouveau poids total.");
+    EXPECT_EQ(amount("Farine (g)")->text(), "1e308");
+    EXPECT_EQ(amount("Lait (ml)")->text(), "125");
+    expect_closed_and_unlocked();
 }
 
 TEST_F(MultiplicationWindow, StaleTotalWithEmptyFieldsStopsOnZeroAndKeepsTheTarget) {

@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -35,6 +36,30 @@ bool is_pdf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
 }
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The system's folder for temporary files is `path` while it lives.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const QString& path) : previous_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(path));
+    }
+    ~TemporaryFolder() { qputenv("TMPDIR", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+const QString SAVE_FAILED = "Le PDF n'a pas pu être enregistré :\n";
+const QString TOO_LARGE = "\nLe fichier est trop volumineux pour être écrit ici.";
 
 } // namespace
 
@@ -82,6 +107,7 @@ TEST_F(Sharing, PdfThatCannotBeWrittenIsReportedNotConfirmed) {
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].title, "Erreur");
     EXPECT_TRUE(dialogs.shown[0].message.contains(dir.path() + "/no/such/folder/Brood.pdf"));
+    EXPECT_TRUE(dialogs.shown[0].message.endsWith("\nLe dossier n'existe pas."));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/no/such/folder/Brood.pdf"));
 }
 
@@ -112,4 +138,53 @@ TEST_F(Sharing, RefusedPrintShowsTheFailureAndKeepsTheFile) {
                                         "les associations de fichiers PDF. no viewer");
     ASSERT_EQ(desktop.opened_files.size(), 1);
     EXPECT_TRUE(is_pdf(desktop.opened_files[0]));
+}
+
+// A disk that fills up while saving: the old file keeps every byte, the box
+// says why in the current language, and nothing says the PDF was saved.
+TEST_F(Sharing, PdfOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    QByteArray old(5000, Qt::Uninitialized);
+    for (int i = 0; i < old.size(); ++i)
+        old[i] = char('0' + i % 43);
+    const QString path = dir.write("keep.pdf", old);
+    dialogs.answers.push_back("keep");
+    {
+        const FileSizeLimit full(64);
+        QTest::mouseClick(app->pdf_btn, Qt::LeftButton);
+    }
+    EXPECT_TRUE(contents(path) == old);
+    EXPECT_EQ(entries(dir.path()), QStringList{"keep.pdf"});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].title, "Erreur");
+    EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + path + TOO_LARGE);
+}
+
+TEST_F(Sharing, PrintOnAFullTemporaryFolderHandsNothingToTheViewer) {
+    const TempDir temporary;
+    const TemporaryFolder use(temporary.path());
+    dialogs.answers = {"Brood"};
+    {
+        const FileSizeLimit full(64);
+        QTest::mouseClick(app->print_btn, Qt::LeftButton);
+    }
+    EXPECT_TRUE(desktop.opened_files.isEmpty());
+    EXPECT_TRUE(entries(temporary.path()).isEmpty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    const QString& message = dialogs.shown[0].message;
+    EXPECT_TRUE(message.startsWith(SAVE_FAILED + temporary.path() + "/panuvo-")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(".pdf" + TOO_LARGE)) << message.toStdString();
+}
+
+TEST_F(Sharing, PrintWithoutTemporaryFolderSaysWhy) {
+    const TempDir temporary;
+    const TemporaryFolder use(temporary.file("missing"));
+    dialogs.answers = {"Brood"};
+    app->print_document();
+    EXPECT_TRUE(desktop.opened_files.isEmpty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + temporary.file("missing/panuvo-XXXXXX.pdf") +
+                                            "\nLe dossier n'existe pas.");
 }

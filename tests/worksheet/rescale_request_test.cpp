@@ -37,6 +37,22 @@ const Case CASES[] = {
     {"negative_weight_is_skipped", {{"3", "-80"}}, "", "", "500.0 g", std::nullopt, 500},
     {"unreadable_weight_is_skipped", {{"3", "abc"}}, "2", "", "500.0 g", std::nullopt, 1000},
     {"product_too_small", {}, "1e-320", "", "1e-10 g", Key::error_value, 0},
+    // Numbers that each read but whose product or sum overflows.
+    {"piece_line_overflows", {{"1e308", "1e308"}}, "", "", "500.0 g", Key::error_value, 0},
+    {"piece_lines_overflow_together",
+     {{"1", "1e308"}, {"1", "1e308"}},
+     "",
+     "",
+     "500.0 g",
+     Key::error_value,
+     0},
+    {"multiplied_total_overflows", {}, "1e308", "", "1e+308 g", Key::error_value, 0},
+    {"divided_total_overflows", {}, "", "5e-324", "100.0 g", Key::error_value, 0},
+    {"largest_finite_total_passes", {}, "2", "", "8e+307 g", std::nullopt, 1.6e308},
+    {"overflowed_display", {}, "2", "", "inf g", Key::error_value, 0},
+    {"display_of_opposite_overflows", {}, "2", "", "nan g", Key::error_value, 0},
+    {"display_of_negative_overflow", {}, "2", "", "-inf g", Key::error_value, 0},
+    {"negative_display", {}, "2", "", "-5.0 g", Key::error_zero, 0},
 };
 
 class DecideRescale : public ::testing::TestWithParam<Case> {};

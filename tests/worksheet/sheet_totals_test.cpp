@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace panuvo;
 
 TEST(AmountOf, UnreadableAndNegativeCountZero) {
@@ -29,18 +32,48 @@ TEST(RescaledAmounts, ScalesEveryAmountIncludingUnreadableOnes) {
     const std::vector<RowText> rows{
         {"Bloem (g)", "250"}, {"Melk (ml)", "125"}, {"Zout", "abc"}, {"extra 1", "-3"}};
     // Current total 250 + 2 × 125 = 500; a new total of 750 scales by 1.5.
-    const auto texts = rescaled_amounts(rows, factors, 750);
-    ASSERT_TRUE(texts);
-    EXPECT_EQ(*texts, (std::vector<QString>{"375.0", "187.5", "0.0", "0.0"}));
+    const RescaledAmounts rescaled = rescaled_amounts(rows, factors, 750);
+    ASSERT_EQ(rescaled.error, std::nullopt);
+    EXPECT_EQ(rescaled.texts, (std::vector<QString>{"375.0", "187.5", "0.0", "0.0"}));
 }
 
 TEST(RescaledAmounts, RoundsEachAmountToTwoDecimals) {
-    const auto texts = rescaled_amounts({{"a", "1"}, {"b", "2"}}, {}, 1);
-    ASSERT_TRUE(texts);
-    EXPECT_EQ(*texts, (std::vector<QString>{"0.33", "0.67"}));
+    const RescaledAmounts rescaled = rescaled_amounts({{"a", "1"}, {"b", "2"}}, {}, 1);
+    ASSERT_EQ(rescaled.error, std::nullopt);
+    EXPECT_EQ(rescaled.texts, (std::vector<QString>{"0.33", "0.67"}));
 }
 
 TEST(RescaledAmounts, RefusesAZeroTotal) {
-    EXPECT_FALSE(rescaled_amounts({{"a", "0"}, {"b", "x"}}, {}, 100));
-    EXPECT_FALSE(rescaled_amounts({}, {}, 100));
+    EXPECT_EQ(rescaled_amounts({{"a", "0"}, {"b", "x"}}, {}, 100).error, Key::error_zero);
+    EXPECT_EQ(rescaled_amounts({}, {}, 100).error, Key::error_zero);
+}
+
+// Each number reads, but the sums or products overflow: the sheet keeps its
+// amounts instead of getting inf or nan.
+TEST(RescaledAmounts, RefusesWhatIsNotFinite) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::vector<RowText> rows;
+        ConversionMap factors;
+        double new_total;
+    } cases[] = {
+        {"current_total_overflows", {{"a", "1e308"}, {"b", "1e308"}}, {}, 100},
+        {"weight_overflows", {{"Ei (st)", "1e300"}}, {{"Ei (st)", 1e10}}, 100},
+        {"new_total_infinite", {{"a", "100"}}, {}, INF},
+        {"new_total_not_a_number", {{"a", "100"}}, {}, std::nan("")},
+        {"scale_overflows", {{"a", "1e-300"}}, {}, 1e100},
+        {"amount_overflows", {{"Gist", "1e300"}}, {{"Gist", 1e-10}}, 1e308},
+    };
+    for (const auto& c : cases) {
+        const RescaledAmounts rescaled = rescaled_amounts(c.rows, c.factors, c.new_total);
+        EXPECT_EQ(rescaled.error, Key::error_value) << c.name;
+        EXPECT_TRUE(rescaled.texts.empty()) << c.name;
+    }
+}
+
+TEST(RescaledAmounts, LargestFiniteAmountsStillRescale) {
+    const RescaledAmounts rescaled = rescaled_amounts({{"a", "1"}, {"b", "1"}}, {}, 1.6e308);
+    ASSERT_EQ(rescaled.error, std::nullopt);
+    EXPECT_EQ(rescaled.texts, (std::vector<QString>{"8e+307", "8e+307"}));
 }

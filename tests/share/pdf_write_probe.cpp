@@ -1,0 +1,31 @@
+// pdf_write_probe PATH CONTENT [LIMIT]: writes CONTENT as the file PATH with
+// write_pdf_file and prints "saved", or "failed" with the error number and
+// the reason and exits with 1. With LIMIT, no file may grow past LIMIT bytes
+// meanwhile. Tests run it as a user without privileges, which root is not.
+#include "share/pdf_file.h"
+#include "support/file_size_limit.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace panuvo;
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: pdf_write_probe PATH CONTENT [LIMIT]\n", stderr);
+        return 2;
+    }
+    std::unique_ptr<testing::FileSizeLimit> limit;
+    if (argc == 4)
+        limit = std::make_unique<testing::FileSizeLimit>(std::stoul(argv[3]));
+    const std::optional<WriteFailure> failure =
+        write_pdf_file(QString::fromLocal8Bit(argv[1]), QByteArray(argv[2]));
+    limit.reset();
+    if (!failure) {
+        std::puts("saved");
+        return 0;
+    }
+    std::printf("failed %d %s\n", failure->error_number, failure->description.toUtf8().constData());
+    return 1;
+}
