@@ -27,6 +27,7 @@ public:
     const std::vector<std::pair<QString, QString>>& pairs() const { return pairs_; }
 
 private:
+    friend class NameMaps;
     std::vector<std::pair<QString, QString>> pairs_;
     QHash<QString, qsizetype> index_;
 };

@@ -14,10 +14,14 @@ std::optional<QStringConverter::Encoding> utf32_encoding(QByteArrayView bytes) {
     return std::nullopt;
 }
 
-bool read_as_utf8(QByteArrayView bytes, QByteArrayView declared) {
+bool in_utf16(QByteArrayView bytes) {
     const std::optional<QStringConverter::Encoding> encoding =
         QStringConverter::encodingForData(bytes, u'<');
-    if (encoding && *encoding != QStringConverter::Utf8)
+    return encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE;
+}
+
+bool read_as_utf8(QByteArrayView bytes, QByteArrayView declared) {
+    if (in_utf16(bytes))
         return false;
     const QByteArray name = declared.toByteArray();
     return name.isEmpty() || name.compare("UTF-8", Qt::CaseInsensitive) == 0 ||

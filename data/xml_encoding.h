@@ -13,6 +13,11 @@ namespace panuvo {
 // by a first character '<'.
 std::optional<QStringConverter::Encoding> utf32_encoding(QByteArrayView bytes);
 
+// Whether the XML parser reads `bytes` as UTF-16: told by a byte-order mark
+// or by a first character '<'. Otherwise it reads them one byte per ASCII
+// character.
+bool in_utf16(QByteArrayView bytes);
+
 // Whether the XML parser reads `bytes` as UTF-8 (or its subset US-ASCII):
 // no UTF-16 byte-order mark or first '<' in UTF-16, and `declared`, the
 // encoding the document declares, empty or one of those two.

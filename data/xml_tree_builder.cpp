@@ -4,6 +4,10 @@
 #include "data/xml_messages.h"
 
 #include <expat.h>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,27 +41,61 @@ QString written_name(std::string_view reported) {
            QString::fromUtf8(rest.substr(0, prefix));
 }
 
-// The names of a document repeat (a catalogue of 2,000 ingredients has
-// 15,000 elements and 13,000 attributes under a dozen names): each is
-// converted once, and every element shares its text.
-class NameCache {
+QString plain_text(std::string_view raw) {
+    return QString::fromUtf8(raw);
+}
+
+// Texts that repeat through a document (element and attribute names, short
+// values such as lang="FR", the blanks between elements) are converted once
+// and shared: a catalogue of 2,000 ingredients has 15,000 elements and
+// 13,000 attributes under a dozen names and a few dozen values. One slot per
+// hash, so that a document of many distinct texts costs no search.
+class TextCache {
 public:
-    QString operator()(const char* reported) {
-        for (const auto& [raw, name] : names_)
-            if (raw == reported)
-                return name;
-        QString name = written_name(reported);
-        if (names_.size() < CAPACITY)
-            names_.emplace_back(reported, name);
-        return name;
+    explicit TextCache(QString (*convert)(std::string_view)) : convert_(convert) {}
+    QString operator()(std::string_view raw) {
+        Slot& slot = slots_[std::hash<std::string_view>()(raw) % slots_.size()];
+        if (!slot.text || slot.raw != raw) {
+            slot.raw = raw;
+            slot.text = convert_(raw);
+        }
+        return *slot.text;
     }
 
 private:
-    // Enough for any data file; a document of many more names is converted
-    // name by name rather than searched at length.
-    static constexpr std::size_t CAPACITY = 32;
-    std::vector<std::pair<std::string, QString>> names_;
+    struct Slot {
+        std::string raw;
+        std::optional<QString> text;
+    };
+    QString (*convert_)(std::string_view);
+    std::array<Slot, 64> slots_;
 };
+
+// Longer values and texts are names, translations and amounts of their own.
+constexpr std::size_t SHARED_TEXT_BYTES = 16;
+
+// Line breaks (LF, CRLF or a CR alone, as the parser counts them) in the
+// bytes of `document` from `from` to `to`, in an encoding of one byte per
+// ASCII character.
+qint64 line_breaks(QByteArrayView document, qsizetype from, qsizetype to) {
+    const char* const end = document.data() + to;
+    const char* const document_end = document.data() + document.size();
+    qint64 breaks = 0;
+    for (const char* at = document.data() + from; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
+        if (!at)
+            break;
+        ++breaks;
+    }
+    for (const char* at = document.data() + from; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\r', std::size_t(end - at)));
+        if (!at)
+            break;
+        if (at + 1 == document_end || at[1] != '\n')
+            ++breaks;
+    }
+    return breaks;
+}
 
 // Why one more element would make the document too large to build, if it
 // would: `depth` elements are open and `count` were read before.
@@ -115,12 +153,14 @@ private:
     void start(const XML_Char* name, const XML_Char** attributes);
     void end();
     void keep_text();
+    qint64 current_line();
     void stop(const QString& message);
     QString here(const QString& message) const;
     XmlRun failure(QByteArrayView bytes) const;
 
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
-    NameCache names_;
+    TextCache names_{written_name};
+    TextCache values_{plain_text};
     std::vector<Open> open_;
     // The character content of the innermost open element until its first
     // child, as the parser hands it over in pieces.
@@ -134,6 +174,13 @@ private:
     std::optional<QString> fault_;
     QByteArray declared_encoding_;
     QByteArray unknown_encoding_;
+    // The document, and the line reached at one of its bytes, while it is in
+    // an encoding of one byte per ASCII character: the parser's own line
+    // count goes through every character again and took a tenth of the time.
+    QByteArrayView bytes_;
+    bool counts_lines_ = false;
+    qint64 line_ = 1;
+    qsizetype line_counted_to_ = 0;
 };
 
 TreeBuilder::TreeBuilder(const char* encoding)
@@ -153,6 +200,8 @@ TreeBuilder::TreeBuilder(const char* encoding)
 }
 
 XmlRun TreeBuilder::run(QByteArrayView bytes) {
+    bytes_ = bytes;
+    counts_lines_ = !in_utf16(bytes);
     qsizetype at = 0;
     do {
         const qsizetype chunk = std::min(bytes.size() - at, CHUNK_BYTES);
@@ -179,10 +228,14 @@ void TreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
     }
     XmlElement element;
     element.name = names_(name);
-    element.line = qint64(XML_GetCurrentLineNumber(parser_.get()));
+    element.line = current_line();
     element.attributes.reserve(count);
-    for (; *attributes; attributes += 2)
-        element.attributes.emplace_back(names_(attributes[0]), QString::fromUtf8(attributes[1]));
+    for (; *attributes; attributes += 2) {
+        const std::string_view value = attributes[1];
+        element.attributes.emplace_back(names_(attributes[0]), value.size() <= SHARED_TEXT_BYTES
+                                                                   ? values_(value)
+                                                                   : QString::fromUtf8(value));
+    }
     open_.push_back({std::move(element)});
 }
 
@@ -200,8 +253,19 @@ void TreeBuilder::end() {
 void TreeBuilder::keep_text() {
     if (text_.empty())
         return;
-    open_.back().element.text = QString::fromUtf8(text_);
+    open_.back().element.text =
+        text_.size() <= SHARED_TEXT_BYTES ? values_(text_) : QString::fromUtf8(text_);
     text_.clear();
+}
+
+// The line of the start of the parser's current event.
+qint64 TreeBuilder::current_line() {
+    if (!counts_lines_)
+        return qint64(XML_GetCurrentLineNumber(parser_.get()));
+    const qsizetype at = qsizetype(XML_GetCurrentByteIndex(parser_.get()));
+    line_ += line_breaks(bytes_, line_counted_to_, at);
+    line_counted_to_ = at;
+    return line_;
 }
 
 void TreeBuilder::stop(const QString& message) {
