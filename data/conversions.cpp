@@ -11,9 +11,9 @@ namespace {
 // The Dutch name of the first catalogue ingredient (in catalogue order) by
 // normalised Dutch name. Normalised once, not once per language: that was
 // 18% of the instructions of reading a 2,000-ingredient catalogue.
-QHash<QString, QString> first_by_normalised_name(const NameMap& nl_names) {
+QHash<QString, QString> first_by_normalised_name(const QStringList& nl_names) {
     QHash<QString, QString> first;
-    for (const auto& [nl, same] : nl_names.pairs()) {
+    for (const QString& nl : nl_names) {
         const QString key = normalize_ingredient_name(nl);
         if (!first.contains(key))
             first.insert(key, nl);
@@ -55,7 +55,7 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
 
 Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ingredient_maps) {
     const QHash<QString, QString> first_nl =
-        first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL));
+        first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL).names());
     Conversions conversions;
     for (const XmlElement* entry : root.children_named(QStringLiteral("ingredient"))) {
         const std::optional<QString> name = entry_name(*entry);

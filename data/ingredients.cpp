@@ -2,8 +2,8 @@
 
 #include "data/extra_rows.h"
 #include "data/translated_names.h"
+#include "data/unit_marks.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace panuvo {
@@ -58,11 +58,7 @@ Result<NameLists> load_ingredients(const XmlElement& root) {
 }
 
 QString normalize_ingredient_name(const QString& name) {
-    static const QRegularExpression unit_mark(QStringLiteral("\\s*\\(g\\)\\s*|\\s*\\(ml\\)\\s*"),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::UseUnicodePropertiesOption);
-    QString key = name;
-    key.remove(unit_mark);
+    QString key = without_unit_marks(name);
     return key.toLower();
 }
 

@@ -1,24 +1,26 @@
 #include "data/name_map.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace panuvo {
 
 void NameMap::pair(const QString& from, const QString& to) {
     const auto it = index_.constFind(from);
     if (it != index_.constEnd()) {
-        pairs_[*it].second = to;
+        to_[*it] = to;
         return;
     }
-    index_.insert(from, qsizetype(pairs_.size()));
-    pairs_.emplace_back(from, to);
+    index_.insert(from, from_.size());
+    from_.append(from);
+    to_.append(to);
 }
 
 std::optional<QString> NameMap::lookup(const QString& from) const {
     const auto it = index_.constFind(from);
     if (it == index_.constEnd())
         return std::nullopt;
-    return pairs_[*it].second;
+    return to_[*it];
 }
 
 namespace {
@@ -38,8 +40,9 @@ NameMaps NameMaps::build(const NameLists& lists) {
         const QStringList& from_names = lists[index_of(from)];
         // The walking order and the index depend on the names of `from`
         // alone: built once and shared by its six maps, which differ only in
-        // the names paired. Hashing every name 36 times took a third of the
-        // time of reading a 2,000-ingredient catalogue.
+        // the names paired, and those are the other list itself unless a
+        // name repeats. Building 36 maps of their own took half the time of
+        // reading a 2,000-ingredient catalogue.
         NameMap order;
         std::vector<qsizetype> places;
         places.reserve(std::size_t(from_names.size()));
@@ -47,8 +50,8 @@ NameMaps NameMaps::build(const NameLists& lists) {
         for (const QString& name : from_names) {
             auto it = order.index_.constFind(name);
             if (it == order.index_.constEnd()) {
-                it = order.index_.insert(name, qsizetype(order.pairs_.size()));
-                order.pairs_.emplace_back(name, QString());
+                it = order.index_.insert(name, order.from_.size());
+                order.from_.append(name);
             }
             places.push_back(*it);
         }
@@ -59,9 +62,15 @@ NameMaps NameMaps::build(const NameLists& lists) {
                 pair_in_turn(map, from_names, to_names);
                 continue;
             }
-            map = order;
+            map.from_ = order.from_;
+            map.index_ = order.index_;
+            if (order.from_.size() == from_names.size()) {
+                map.to_ = to_names;
+                continue;
+            }
+            map.to_.resize(order.from_.size());
             for (qsizetype i = 0; i < to_names.size(); ++i)
-                map.pairs_[std::size_t(places[std::size_t(i)])].second = to_names[i];
+                map.to_[places[std::size_t(i)]] = to_names[i];
         }
     }
     return maps;

@@ -3,6 +3,7 @@
 #include "data/xml_messages.h"
 
 #include <QString>
+#include <QtEndian>
 
 namespace panuvo {
 
@@ -57,6 +58,55 @@ bool invalid_utf8_at(QByteArrayView bytes, qsizetype at) {
     return decode.hasError();
 }
 
+namespace {
+
+void append_utf8(QByteArray& utf8, char32_t c) {
+    if (c < 0x80) {
+        utf8 += char(c);
+    } else if (c < 0x800) {
+        utf8 += char(0xC0 | c >> 6);
+        utf8 += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += char(0xE0 | c >> 12);
+        utf8 += char(0x80 | (c >> 6 & 0x3F));
+        utf8 += char(0x80 | (c & 0x3F));
+    } else {
+        utf8 += char(0xF0 | c >> 18);
+        utf8 += char(0x80 | (c >> 12 & 0x3F));
+        utf8 += char(0x80 | (c >> 6 & 0x3F));
+        utf8 += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+// Decoded here: Qt's decoder lets surrogates, code points past U+10FFFF and a
+// partial last one through.
+Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+    const bool little_endian = encoding == QStringConverter::Utf32LE;
+    QByteArray utf8;
+    utf8.reserve(bytes.size() / 4);
+    qint64 line = 1;
+    qint64 column = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += 4) {
+        const char32_t c = bytes.size() - at < 4 ? char32_t(-1)
+                           : little_endian       ? qFromLittleEndian<quint32>(bytes.data() + at)
+                                                 : qFromBigEndian<quint32>(bytes.data() + at);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return ReadError{positioned(INCORRECTLY_ENCODED, line, column)};
+        if (at == 0 && c == 0xFEFF)
+            continue;
+        append_utf8(utf8, c);
+        if (c == u'\n') {
+            ++line;
+            column = 0;
+        } else {
+            ++column;
+        }
+    }
+    return utf8;
+}
+
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder) {
     const QString text = decoder(bytes);
     if (!decoder.hasError())
@@ -66,8 +116,8 @@ Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& deco
     if (at < 0)
         at = text.size();
     const qsizetype line_start = at > 0 ? text.lastIndexOf(u'\n', at - 1) + 1 : 0;
-    return ReadError{positioned(INCORRECTLY_ENCODED, text.first(at).count(u'\n') + 1,
-                                at - line_start)};
+    return ReadError{
+        positioned(INCORRECTLY_ENCODED, text.first(at).count(u'\n') + 1, at - line_start)};
 }
 
 } // namespace panuvo

@@ -28,6 +28,11 @@ bool read_as_utf8(QByteArrayView bytes, QByteArrayView declared);
 // code point past U+10FFFF.
 bool invalid_utf8_at(QByteArrayView bytes, qsizetype at);
 
+// UTF-32 `bytes` in that `encoding` (a byte-order mark skipped) written as
+// UTF-8, or the reader's message for the first code unit that is no
+// character: a surrogate, one past U+10FFFF, or the bytes of a partial one.
+Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
+
 // `bytes` decoded and written as UTF-8, or the reader's message for the
 // first character that `decoder` could not decode.
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);

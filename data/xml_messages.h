@@ -11,6 +11,7 @@ inline QString positioned(const QString& message, qint64 line, qint64 column) {
 }
 
 // Bytes that the document's encoding cannot decode.
-inline const QString INCORRECTLY_ENCODED = QStringLiteral("Encountered incorrectly encoded content");
+inline const QString INCORRECTLY_ENCODED =
+    QStringLiteral("Encountered incorrectly encoded content");
 
 } // namespace panuvo

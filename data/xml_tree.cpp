@@ -3,6 +3,8 @@
 #include "data/xml_encoding.h"
 #include "data/xml_tree_builder.h"
 
+#include <algorithm>
+
 namespace panuvo {
 
 std::optional<QString> XmlElement::attribute(const QString& key) const {
@@ -14,6 +16,9 @@ std::optional<QString> XmlElement::attribute(const QString& key) const {
 
 std::vector<const XmlElement*> XmlElement::children_named(const QString& child_name) const {
     std::vector<const XmlElement*> found;
+    found.reserve(
+        std::size_t(std::count_if(children.begin(), children.end(),
+                                  [&](const XmlElement& c) { return c.name == child_name; })));
     for (const XmlElement& child : children)
         if (child.name == child_name)
             found.push_back(&child);
@@ -24,8 +29,7 @@ namespace {
 
 // A document in an encoding that the XML parser does not read, decoded here
 // and handed to it as UTF-8.
-Result<XmlElement> parse_decoded(const QByteArray& bytes, QStringDecoder decoder) {
-    Result<QByteArray> utf8 = transcoded_to_utf8(bytes, decoder);
+Result<XmlElement> parse_decoded(const Result<QByteArray>& utf8) {
     if (!utf8.ok())
         return ReadError{utf8.error()};
     return build_xml_tree(utf8.value(), "UTF-8").root;
@@ -34,14 +38,14 @@ Result<XmlElement> parse_decoded(const QByteArray& bytes, QStringDecoder decoder
 } // namespace
 
 Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
-    constexpr QStringConverter::Flags strict = QStringConverter::Flag::Stateless;
     if (const std::optional<QStringConverter::Encoding> utf32 = utf32_encoding(bytes))
-        return parse_decoded(bytes, QStringDecoder(*utf32, strict));
+        return parse_decoded(utf32_to_utf8(bytes, *utf32));
     XmlRun run = build_xml_tree(bytes, nullptr);
     if (!run.unknown_encoding.isEmpty()) {
-        QStringDecoder decoder(run.unknown_encoding.constData(), strict);
+        // Stateless: a partial character at the end is a fault, not dropped.
+        QStringDecoder decoder(run.unknown_encoding.constData(), QStringConverter::Flag::Stateless);
         if (decoder.isValid())
-            return parse_decoded(bytes, std::move(decoder));
+            return parse_decoded(transcoded_to_utf8(bytes, decoder));
     }
     return std::move(run.root);
 }

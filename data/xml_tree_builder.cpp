@@ -2,12 +2,12 @@
 
 #include "data/xml_encoding.h"
 #include "data/xml_messages.h"
+#include "data/xml_shared_values.h"
 
-#include <expat.h>
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <functional>
+#include <expat.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,38 +41,13 @@ QString written_name(std::string_view reported) {
            QString::fromUtf8(rest.substr(0, prefix));
 }
 
-QString plain_text(std::string_view raw) {
-    return QString::fromUtf8(raw);
-}
-
-// Texts that repeat through a document (element and attribute names, short
-// values such as lang="FR", the blanks between elements) are converted once
-// and shared: a catalogue of 2,000 ingredients has 15,000 elements and
-// 13,000 attributes under a dozen names and a few dozen values. One slot per
-// hash, so that a document of many distinct texts costs no search.
-class TextCache {
-public:
-    explicit TextCache(QString (*convert)(std::string_view)) : convert_(convert) {}
-    QString operator()(std::string_view raw) {
-        Slot& slot = slots_[std::hash<std::string_view>()(raw) % slots_.size()];
-        if (!slot.text || slot.raw != raw) {
-            slot.raw = raw;
-            slot.text = convert_(raw);
-        }
-        return *slot.text;
-    }
-
-private:
-    struct Slot {
-        std::string raw;
-        std::optional<QString> text;
-    };
-    QString (*convert_)(std::string_view);
-    std::array<Slot, 64> slots_;
-};
-
 // Longer values and texts are names, translations and amounts of their own.
 constexpr std::size_t SHARED_TEXT_BYTES = 16;
+// Tags of a few short attributes, such as <translation lang="FR">, share
+// their whole list.
+constexpr int SHARED_LIST_ATTRIBUTES = 2;
+
+using Attributes = QList<std::pair<QString, QString>>;
 
 // Line breaks (LF, CRLF or a CR alone, as the parser counts them) in the
 // bytes of `document` from `from` to `to`, in an encoding of one byte per
@@ -152,6 +127,10 @@ private:
 
     void start(const XML_Char* name, const XML_Char** attributes);
     void end();
+    QString name_of(const XML_Char* reported);
+    QString value_of(std::string_view value);
+    Attributes attributes_of(const XML_Char** attributes, int count);
+    Attributes new_attributes(const XML_Char** attributes, int count);
     void keep_text();
     qint64 current_line();
     void stop(const QString& message);
@@ -159,9 +138,14 @@ private:
     XmlRun failure(QByteArrayView bytes) const;
 
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
-    TextCache names_{written_name};
-    TextCache values_{plain_text};
+    SharedValues<QString> names_;
+    SharedValues<QString> values_;
+    SharedValues<Attributes> attribute_lists_;
+    std::string list_text_;
     std::vector<Open> open_;
+    // The closed children of each open element, by depth: moved into their
+    // parent at its end, in one allocation of the size they need.
+    std::vector<std::vector<XmlElement>> children_;
     // The character content of the innermost open element until its first
     // child, as the parser hands it over in pieces.
     std::string text_;
@@ -183,8 +167,7 @@ private:
     qsizetype line_counted_to_ = 0;
 };
 
-TreeBuilder::TreeBuilder(const char* encoding)
-    : parser_(XML_ParserCreateNS(encoding, NAME_PARTS)) {
+TreeBuilder::TreeBuilder(const char* encoding) : parser_(XML_ParserCreateNS(encoding, NAME_PARTS)) {
     XML_Parser parser = parser_.get();
     XML_SetUserData(parser, this);
     XML_SetReturnNSTriplet(parser, XML_TRUE);
@@ -227,34 +210,67 @@ void TreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
         open_.back().has_child = true;
     }
     XmlElement element;
-    element.name = names_(name);
+    element.name = name_of(name);
     element.line = current_line();
-    element.attributes.reserve(count);
-    for (; *attributes; attributes += 2) {
-        const std::string_view value = attributes[1];
-        element.attributes.emplace_back(names_(attributes[0]), value.size() <= SHARED_TEXT_BYTES
-                                                                   ? values_(value)
-                                                                   : QString::fromUtf8(value));
-    }
+    element.attributes = attributes_of(attributes, count);
     open_.push_back({std::move(element)});
+    if (children_.size() < open_.size())
+        children_.resize(open_.size());
 }
 
 void TreeBuilder::end() {
     keep_text();
     XmlElement done = std::move(open_.back().element);
     open_.pop_back();
+    std::vector<XmlElement>& gathered = children_[open_.size()];
+    if (!gathered.empty()) {
+        done.children.assign(std::make_move_iterator(gathered.begin()),
+                             std::make_move_iterator(gathered.end()));
+        gathered.clear();
+    }
     if (open_.empty())
         root_ = std::move(done);
     else
-        open_.back().element.children.push_back(std::move(done));
+        children_[open_.size() - 1].push_back(std::move(done));
+}
+
+QString TreeBuilder::name_of(const XML_Char* reported) {
+    return names_(reported, [&] { return written_name(reported); });
+}
+
+QString TreeBuilder::value_of(std::string_view value) {
+    if (value.size() > SHARED_TEXT_BYTES)
+        return QString::fromUtf8(value);
+    return values_(value, [&] { return QString::fromUtf8(value); });
+}
+
+Attributes TreeBuilder::attributes_of(const XML_Char** attributes, int count) {
+    if (count > SHARED_LIST_ATTRIBUTES)
+        return new_attributes(attributes, count);
+    // Names and values cannot hold a NUL, so it parts them.
+    list_text_.clear();
+    for (const XML_Char** at = attributes; *at; ++at) {
+        const std::string_view part = *at;
+        if (part.size() > SHARED_TEXT_BYTES)
+            return new_attributes(attributes, count);
+        list_text_.append(part).push_back('\0');
+    }
+    return attribute_lists_(list_text_, [&] { return new_attributes(attributes, count); });
+}
+
+Attributes TreeBuilder::new_attributes(const XML_Char** attributes, int count) {
+    Attributes list;
+    list.reserve(count);
+    for (; *attributes; attributes += 2)
+        list.emplace_back(name_of(attributes[0]), value_of(attributes[1]));
+    return list;
 }
 
 // Moves the collected text into the innermost open element.
 void TreeBuilder::keep_text() {
     if (text_.empty())
         return;
-    open_.back().element.text =
-        text_.size() <= SHARED_TEXT_BYTES ? values_(text_) : QString::fromUtf8(text_);
+    open_.back().element.text = value_of(text_);
     text_.clear();
 }
 
@@ -322,18 +338,18 @@ void XMLCALL TreeBuilder::on_declaration(void* self, const XML_Char* version,
     auto* builder = static_cast<TreeBuilder*>(self);
     builder->declared_encoding_ = encoding;
     if (version && std::string_view(version) != "1.0")
-        builder->stop(builder->here(QStringLiteral("Unsupported XML version \"%1\"")
-                                        .arg(QString::fromUtf8(version))));
+        builder->stop(builder->here(
+            QStringLiteral("Unsupported XML version \"%1\"").arg(QString::fromUtf8(version))));
 }
 
 // Data files need no document type, and refusing it keeps out entities:
 // expansion bombs (a few kilobytes that grow to gigabytes) and references to
 // outside files or servers.
-void XMLCALL TreeBuilder::on_doctype(void* self, const XML_Char*, const XML_Char*,
-                                     const XML_Char*, int) {
+void XMLCALL TreeBuilder::on_doctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*,
+                                     int) {
     auto* builder = static_cast<TreeBuilder*>(self);
-    builder->stop(builder->here(QStringLiteral(
-        "A document type declaration (DOCTYPE) is not allowed in a data file")));
+    builder->stop(builder->here(
+        QStringLiteral("A document type declaration (DOCTYPE) is not allowed in a data file")));
 }
 
 // Encodings beyond UTF-8, UTF-16, ISO-8859-1 and US-ASCII are left to the

@@ -62,8 +62,7 @@ TEST(AttributeLimit, CountsTheAttributesOfEachStartTag) {
          "<c" + attributes(50) + namespace_declarations(51) + "/>", 1},
         {"declarations of the parent not counted",
          "<c" + namespace_declarations(100) + ">\n<d" + full + "/></c>", std::nullopt},
-        {"UTF-16 at the limit", encoded(QStringEncoder::Utf16LE, "<c" + full + "/>"),
-         std::nullopt},
+        {"UTF-16 at the limit", encoded(QStringEncoder::Utf16LE, "<c" + full + "/>"), std::nullopt},
         {"UTF-16 one over", encoded(QStringEncoder::Utf16LE, "<c>\n<b" + over + "/></c>"), 2},
         {"UTF-32 one over", encoded(QStringEncoder::Utf32BE, "<c>\n<b" + over + "/></c>"), 2},
     };
