@@ -9,32 +9,32 @@
 
 namespace panuvo {
 
-// UTF-32, which the XML parser does not read: told by a byte-order mark or
-// by a first character '<'.
-std::optional<QStringConverter::Encoding> utf32_encoding(QByteArrayView bytes);
-
-// Whether the XML parser reads `bytes` as UTF-16: told by a byte-order mark
-// or by a first character '<'. Otherwise it reads them one byte per ASCII
+// UTF-16 or UTF-32, told as the XML parser tells them: by a byte-order mark
+// or by a first character '<'. Any other encoding has one byte per ASCII
 // character.
-bool in_utf16(QByteArrayView bytes);
+std::optional<QStringConverter::Encoding> unicode_encoding(QByteArrayView bytes);
 
-// Whether the XML parser reads `bytes` as UTF-8 (or its subset US-ASCII):
-// no UTF-16 byte-order mark or first '<' in UTF-16, and `declared`, the
-// encoding the document declares, empty or one of those two.
-bool read_as_utf8(QByteArrayView bytes, QByteArrayView declared);
+// The reader's message for the first code unit of UTF-16 `bytes` in that
+// `encoding` that begins no character (a surrogate without its pair, or half
+// a code unit at the end), or nothing. The XML parser takes a high surrogate
+// with any unit after it for a pair.
+std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
-// Whether the bytes from `at` on do not begin with a character in UTF-8: a
-// stray or missing continuation byte, an overlong form, a surrogate, or a
-// code point past U+10FFFF.
-bool invalid_utf8_at(QByteArrayView bytes, qsizetype at);
-
-// UTF-32 `bytes` in that `encoding` (a byte-order mark skipped) written as
-// UTF-8, or the reader's message for the first code unit that is no
-// character: a surrogate, one past U+10FFFF, or the bytes of a partial one.
+// UTF-32 `bytes` in that `encoding` written as UTF-8, a byte-order mark too
+// (the XML parser counts it as a column, as in the other encodings), or the
+// reader's message for the first code unit that is no character: a
+// surrogate, one past U+10FFFF, or the bytes of a partial one.
 Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
 // `bytes` decoded and written as UTF-8, or the reader's message for the
 // first character that `decoder` could not decode.
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
+
+// Whether the XML parser's fault at byte `at` of 8-bit `bytes`, which declare
+// the encoding `declared` (empty when they declare none), is bytes that
+// UTF-8 (or its subset US-ASCII) cannot decode: a stray or missing
+// continuation byte, an overlong form, a surrogate or a code point past
+// U+10FFFF.
+bool misencoded_at(QByteArrayView bytes, QByteArrayView declared, qsizetype at);
 
 } // namespace panuvo

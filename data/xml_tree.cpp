@@ -38,8 +38,12 @@ Result<XmlElement> parse_decoded(const Result<QByteArray>& utf8) {
 } // namespace
 
 Result<XmlElement> parse_xml_document(const QByteArray& bytes) {
-    if (const std::optional<QStringConverter::Encoding> utf32 = utf32_encoding(bytes))
-        return parse_decoded(utf32_to_utf8(bytes, *utf32));
+    const std::optional<QStringConverter::Encoding> unicode = unicode_encoding(bytes);
+    if (unicode == QStringConverter::Utf32LE || unicode == QStringConverter::Utf32BE)
+        return parse_decoded(utf32_to_utf8(bytes, *unicode));
+    if (unicode)
+        if (const std::optional<QString> fault = utf16_fault(bytes, *unicode))
+            return ReadError{*fault};
     XmlRun run = build_xml_tree(bytes, nullptr);
     if (!run.unknown_encoding.isEmpty()) {
         // Stateless: a partial character at the end is a fault, not dropped.

@@ -158,11 +158,12 @@ private:
     std::optional<QString> fault_;
     QByteArray declared_encoding_;
     QByteArray unknown_encoding_;
-    // The document, and the line reached at one of its bytes, while it is in
-    // an encoding of one byte per ASCII character: the parser's own line
-    // count goes through every character again and took a tenth of the time.
+    // The document. While it is in an encoding of one byte per ASCII
+    // character (8-bit), its lines are counted here, with the line reached
+    // at one of its bytes: the parser's own count goes through every
+    // character again and took a tenth of the time.
     QByteArrayView bytes_;
-    bool counts_lines_ = false;
+    bool eight_bit_ = false;
     qint64 line_ = 1;
     qsizetype line_counted_to_ = 0;
 };
@@ -184,7 +185,7 @@ TreeBuilder::TreeBuilder(const char* encoding) : parser_(XML_ParserCreateNS(enco
 
 XmlRun TreeBuilder::run(QByteArrayView bytes) {
     bytes_ = bytes;
-    counts_lines_ = !in_utf16(bytes);
+    eight_bit_ = !unicode_encoding(bytes);
     qsizetype at = 0;
     do {
         const qsizetype chunk = std::min(bytes.size() - at, CHUNK_BYTES);
@@ -276,7 +277,7 @@ void TreeBuilder::keep_text() {
 
 // The line of the start of the parser's current event.
 qint64 TreeBuilder::current_line() {
-    if (!counts_lines_)
+    if (!eight_bit_)
         return qint64(XML_GetCurrentLineNumber(parser_.get()));
     const qsizetype at = qsizetype(XML_GetCurrentByteIndex(parser_.get()));
     line_ += line_breaks(bytes_, line_counted_to_, at);
@@ -299,9 +300,10 @@ XmlRun TreeBuilder::failure(QByteArrayView bytes) const {
     if (fault_)
         return {ReadError{*fault_}, {}};
     const XML_Error code = XML_GetErrorCode(parser_.get());
-    const bool misencoded = (code == XML_ERROR_INVALID_TOKEN || code == XML_ERROR_PARTIAL_CHAR) &&
-                            read_as_utf8(bytes, declared_encoding_) &&
-                            invalid_utf8_at(bytes, XML_GetCurrentByteIndex(parser_.get()));
+    // UTF-16 was checked before the parser ran.
+    const bool misencoded =
+        (code == XML_ERROR_INVALID_TOKEN || code == XML_ERROR_PARTIAL_CHAR) && eight_bit_ &&
+        misencoded_at(bytes, declared_encoding_, qsizetype(XML_GetCurrentByteIndex(parser_.get())));
     return {ReadError{here(misencoded ? INCORRECTLY_ENCODED : parser_message(code))},
             unknown_encoding_};
 }

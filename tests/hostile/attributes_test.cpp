@@ -3,10 +3,10 @@
 #include "hostile_fixture.h"
 
 #include "data/xml_tree.h"
-
-#include <QStringEncoder>
+#include "support/encoded.h"
 
 using namespace panuvo;
+using panuvo::testing::encoded;
 using panuvo::testing::HostileFiles;
 
 namespace {
@@ -23,11 +23,6 @@ QByteArray namespace_declarations(int count) {
     for (int i = 0; i < count; ++i)
         list += " xmlns:p" + QByteArray::number(i) + "='urn:" + QByteArray::number(i) + "'";
     return list;
-}
-
-QByteArray encoded(QStringEncoder::Encoding encoding, const QByteArray& utf8) {
-    QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
-    return encode(QString::fromUtf8(utf8));
 }
 
 } // namespace
