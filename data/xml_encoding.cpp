@@ -106,8 +106,9 @@ std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encod
     return std::nullopt;
 }
 
-// Decoded here: Qt's decoder lets surrogates, code points past U+10FFFF and a
-// partial last one through.
+// Decoded here: Qt's decoder lets code points past U+10FFFF and a partial
+// last one through. A surrogate is written as its three bytes, which the
+// XML parser refuses as it does in UTF-8.
 Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding) {
     const bool little_endian = encoding == QStringConverter::Utf32LE;
     QByteArray utf8;
@@ -117,7 +118,7 @@ Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encodin
         if (bytes.size() - at < 4)
             return ReadError{place.fault()};
         const char32_t c = code_unit<quint32>(bytes.data() + at, little_endian);
-        if (c > 0x10FFFF || QChar::isSurrogate(c))
+        if (c > 0x10FFFF)
             return ReadError{place.fault()};
         append_utf8(utf8, c);
         place.pass(c);

@@ -22,8 +22,8 @@ std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encod
 
 // UTF-32 `bytes` in that `encoding` written as UTF-8, a byte-order mark too
 // (the XML parser counts it as a column, as in the other encodings), or the
-// reader's message for the first code unit that is no character: a
-// surrogate, one past U+10FFFF, or the bytes of a partial one.
+// reader's message for the first code unit past U+10FFFF or the bytes of a
+// partial one.
 Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
 // `bytes` decoded and written as UTF-8, or the reader's message for the

@@ -308,15 +308,12 @@ XmlRun TreeBuilder::failure(QByteArrayView bytes) const {
             unknown_encoding_};
 }
 
-// The handlers: after a stop, the parser may still report the end of an
-// element whose start it reported, so each handler ignores events then.
-
 void XMLCALL TreeBuilder::on_start(void* self, const XML_Char* name, const XML_Char** attributes) {
-    auto* builder = static_cast<TreeBuilder*>(self);
-    if (!builder->fault_)
-        builder->start(name, attributes);
+    static_cast<TreeBuilder*>(self)->start(name, attributes);
 }
 
+// After a stop in the start handler, the parser still reports the end of an
+// empty element (<a/>), which was never opened here.
 void XMLCALL TreeBuilder::on_end(void* self, const XML_Char*) {
     auto* builder = static_cast<TreeBuilder*>(self);
     if (!builder->fault_)
@@ -325,7 +322,7 @@ void XMLCALL TreeBuilder::on_end(void* self, const XML_Char*) {
 
 void XMLCALL TreeBuilder::on_text(void* self, const XML_Char* text, int length) {
     auto* builder = static_cast<TreeBuilder*>(self);
-    if (!builder->fault_ && !builder->open_.empty() && !builder->open_.back().has_child)
+    if (!builder->open_.empty() && !builder->open_.back().has_child)
         builder->text_.append(text, std::size_t(length));
 }
 

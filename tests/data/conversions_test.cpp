@@ -62,6 +62,20 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
     }
 }
 
+TEST(LoadConversionsByHand, MatchWithoutANameInALanguageKeepsTheEntrysOwnName) {
+    NameLists lists;
+    lists[index_of(Lang::NL)] = {"Melk (ml)"};
+    lists[index_of(Lang::FR)] = {"Lait (ml)"};
+    lists[index_of(Lang::EN)] = {""};
+    const Result<Conversions> c = load_conversions(
+        parse_ok("<t><ingredient name='melk'><conversion factor='2'/></ingredient></t>"),
+        NameMaps::build(lists));
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    EXPECT_EQ(c.value()[index_of(Lang::FR)], ConversionMap({{"Lait (ml)", 2.0}}));
+    EXPECT_EQ(c.value()[index_of(Lang::EN)], ConversionMap({{"melk", 2.0}}));
+    EXPECT_EQ(c.value()[index_of(Lang::DE)], ConversionMap({{"melk", 2.0}}));
+}
+
 TEST(NameMaps, LaterPairingWinsAndTheFirstPlaceIsKept) {
     NameLists lists;
     lists[index_of(Lang::NL)] = {"a", "b", "a"};

@@ -65,6 +65,8 @@ TEST(XmlWellFormedness, RefusesEachFaultWithTheReadersMessageAndPlace) {
          "Encountered incorrectly encoded content (line 1, column 4)"},
         {"UTF-32 past U+10FFFF", utf32_with(QByteArray("\x00\x00\x11\x00", 4)),
          "Encountered incorrectly encoded content (line 1, column 4)"},
+        {"UTF-32 far past U+10FFFF", utf32_with(QByteArray("\x00\x00\x01\x04", 4)),
+         "Encountered incorrectly encoded content (line 1, column 4)"},
         {"UTF-32 surrogate", utf32_with(QByteArray("\x00\xD8\x00\x00", 4)),
          "Encountered incorrectly encoded content (line 1, column 4)"},
         {"UTF-32 cut short", encoded(QStringEncoder::Utf32LE, "<r/>\n") + "\x20",
