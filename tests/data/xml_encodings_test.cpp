@@ -63,6 +63,9 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
          "Encountered incorrectly encoded content (line 2, column 4)"},
         {"UTF-16 with half a code unit", encoded(QStringEncoder::Utf16LE, "<r/>\n") + "<",
          "Encountered incorrectly encoded content (line 2, column 0)"},
+        {"UTF-16 high surrogate at the end",
+         encoded(QStringEncoder::Utf16BE, "<r/>") + QByteArray("\xD8\x00", 2),
+         "Encountered incorrectly encoded content (line 1, column 5)"},
         {"UTF-16 low surrogate alone",
          encoded(QStringEncoder::Utf16BE, "<r>") + QByteArray("\xDC\x00", 2) +
              encoded(QStringEncoder::Utf16BE, "</r>", false),
