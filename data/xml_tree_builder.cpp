@@ -2,7 +2,7 @@
 
 #include "data/xml_encoding.h"
 #include "data/xml_messages.h"
-#include "data/xml_shared_values.h"
+#include "data/xml_values.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,35 +19,9 @@ static_assert(sizeof(XML_Char) == 1, "the handlers take the parser's text as UTF
 
 namespace {
 
-// Parts the namespace name, local name and prefix of the names that the
-// parser reports: a character that no name and no attribute value can hold.
-constexpr XML_Char NAME_PARTS = '\x01';
-
 // XML_Parse takes an int length: a megabyte at a time keeps any document
 // within it.
 constexpr qsizetype CHUNK_BYTES = 1 << 20;
-
-// The name as written, "prefix:local" or "local", from the namespace name,
-// local name and prefix that the parser reports apart.
-QString written_name(std::string_view reported) {
-    const std::size_t local = reported.find(NAME_PARTS);
-    if (local == std::string_view::npos)
-        return QString::fromUtf8(reported);
-    const std::string_view rest = reported.substr(local + 1);
-    const std::size_t prefix = rest.find(NAME_PARTS);
-    if (prefix == std::string_view::npos)
-        return QString::fromUtf8(rest);
-    return QString::fromUtf8(rest.substr(prefix + 1)) + u':' +
-           QString::fromUtf8(rest.substr(0, prefix));
-}
-
-// Longer values and texts are names, translations and amounts of their own.
-constexpr std::size_t SHARED_TEXT_BYTES = 16;
-// Tags of a few short attributes, such as <translation lang="FR">, share
-// their whole list.
-constexpr int SHARED_LIST_ATTRIBUTES = 2;
-
-using Attributes = QList<std::pair<QString, QString>>;
 
 // Line breaks (LF, CRLF or a CR alone, as the parser counts them) in the
 // bytes of `document` from `from` to `to`, in an encoding of one byte per
@@ -127,10 +101,6 @@ private:
 
     void start(const XML_Char* name, const XML_Char** attributes);
     void end();
-    QString name_of(const XML_Char* reported);
-    QString value_of(std::string_view value);
-    Attributes attributes_of(const XML_Char** attributes, int count);
-    Attributes new_attributes(const XML_Char** attributes, int count);
     void keep_text();
     qint64 current_line();
     void stop(const QString& message);
@@ -138,10 +108,7 @@ private:
     XmlRun failure(QByteArrayView bytes) const;
 
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
-    SharedValues<QString> names_;
-    SharedValues<QString> values_;
-    SharedValues<Attributes> attribute_lists_;
-    std::string list_text_;
+    XmlValues values_;
     std::vector<Open> open_;
     // The closed children of each open element, by depth: moved into their
     // parent at its end, in one allocation of the size they need.
@@ -168,7 +135,8 @@ private:
     qsizetype line_counted_to_ = 0;
 };
 
-TreeBuilder::TreeBuilder(const char* encoding) : parser_(XML_ParserCreateNS(encoding, NAME_PARTS)) {
+TreeBuilder::TreeBuilder(const char* encoding)
+    : parser_(XML_ParserCreateNS(encoding, XML_NAME_PARTS)) {
     XML_Parser parser = parser_.get();
     XML_SetUserData(parser, this);
     XML_SetReturnNSTriplet(parser, XML_TRUE);
@@ -211,9 +179,9 @@ void TreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
         open_.back().has_child = true;
     }
     XmlElement element;
-    element.name = name_of(name);
+    element.name = values_.name(name);
     element.line = current_line();
-    element.attributes = attributes_of(attributes, count);
+    element.attributes = values_.attributes(attributes, count);
     open_.push_back({std::move(element)});
     if (children_.size() < open_.size())
         children_.resize(open_.size());
@@ -235,43 +203,11 @@ void TreeBuilder::end() {
         children_[open_.size() - 1].push_back(std::move(done));
 }
 
-QString TreeBuilder::name_of(const XML_Char* reported) {
-    return names_(reported, [&] { return written_name(reported); });
-}
-
-QString TreeBuilder::value_of(std::string_view value) {
-    if (value.size() > SHARED_TEXT_BYTES)
-        return QString::fromUtf8(value);
-    return values_(value, [&] { return QString::fromUtf8(value); });
-}
-
-Attributes TreeBuilder::attributes_of(const XML_Char** attributes, int count) {
-    if (count > SHARED_LIST_ATTRIBUTES)
-        return new_attributes(attributes, count);
-    // Names and values cannot hold a NUL, so it parts them.
-    list_text_.clear();
-    for (const XML_Char** at = attributes; *at; ++at) {
-        const std::string_view part = *at;
-        if (part.size() > SHARED_TEXT_BYTES)
-            return new_attributes(attributes, count);
-        list_text_.append(part).push_back('\0');
-    }
-    return attribute_lists_(list_text_, [&] { return new_attributes(attributes, count); });
-}
-
-Attributes TreeBuilder::new_attributes(const XML_Char** attributes, int count) {
-    Attributes list;
-    list.reserve(count);
-    for (; *attributes; attributes += 2)
-        list.emplace_back(name_of(attributes[0]), value_of(attributes[1]));
-    return list;
-}
-
 // Moves the collected text into the innermost open element.
 void TreeBuilder::keep_text() {
     if (text_.empty())
         return;
-    open_.back().element.text = value_of(text_);
+    open_.back().element.text = values_.text(text_);
     text_.clear();
 }
 
