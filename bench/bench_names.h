@@ -17,4 +17,8 @@ inline std::string load_name(const std::string& catalogue) {
     return "load/" + catalogue;
 }
 
+inline std::string parse_name(const std::string& catalogue) {
+    return "parse/" + catalogue;
+}
+
 } // namespace panuvo::bench

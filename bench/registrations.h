@@ -15,7 +15,7 @@ inline constexpr int REPETITIONS = 5;
 void register_startup(const BenchCatalogue& catalogue);
 // The user operations on one main window per catalogue.
 void register_operations(const BenchCatalogue& catalogue);
-// Reading the three data files.
+// Reading the three data files, and the XML reader alone on their bytes.
 void register_loading(const BenchCatalogue& catalogue);
 
 // Closes the windows that the operation benchmarks keep between runs.

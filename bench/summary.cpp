@@ -114,14 +114,17 @@ void print_operations(std::ostream& out, const std::vector<const BenchCatalogue*
 void print_loading(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
                    const std::map<std::string, Median>& medians) {
     out << "### Reading the three data files\n\n"
-        << "| Catalogue | XML (bytes) | Time (ms) | MiB/s |\n|---|---|---|---|\n";
+        << "| Catalogue | XML (bytes) | Time (ms) | MiB/s | of which the XML reader (ms) |\n"
+        << "|---|---|---|---|---|\n";
     for (const BenchCatalogue* c : catalogues) {
         const auto found = medians.find(load_name(c->label));
         if (found == medians.end())
             continue;
         const double ms = found->second.ms;
+        const auto parse = medians.find(parse_name(c->label));
         out << "| " << c->label << " | " << c->xml_bytes << " | " << fixed(ms, 2) << " | "
-            << fixed(double(c->xml_bytes) / MIB / (ms / 1e3), 1) << " |\n";
+            << fixed(double(c->xml_bytes) / MIB / (ms / 1e3), 1) << " | "
+            << (parse == medians.end() ? "-" : fixed(parse->second.ms, 2)) << " |\n";
     }
     out << "\n";
 }

@@ -12,9 +12,9 @@ namespace {
 // The Dutch name of the first catalogue ingredient (in catalogue order) by
 // normalised Dutch name. Normalised once, not once per language: that was
 // 18% of the instructions of reading a 2,000-ingredient catalogue.
-QHash<QString, QString> first_by_normalised_name(const NameMap& nl_names) {
+QHash<QString, QString> first_by_normalised_name(const QStringList& nl_names) {
     QHash<QString, QString> first;
-    for (const auto& [nl, same] : nl_names.pairs()) {
+    for (const QString& nl : nl_names) {
         const QString key = normalize_ingredient_name(nl);
         if (!first.contains(key))
             first.insert(key, nl);
@@ -22,15 +22,15 @@ QHash<QString, QString> first_by_normalised_name(const NameMap& nl_names) {
     return first;
 }
 
-// For one target language: the translated name of the first catalogue
-// ingredient by normalised Dutch name.
-QHash<QString, QString> by_normalised_name(const QHash<QString, QString>& first_nl,
-                                           const NameMap& nl_to_lang) {
-    QHash<QString, QString> first;
-    for (auto it = first_nl.cbegin(); it != first_nl.cend(); ++it)
-        if (const std::optional<QString> translated = nl_to_lang.lookup(it.value()))
-            first.insert(it.key(), *translated);
-    return first;
+// The catalogue name in `lang` of the ingredient whose normalised Dutch
+// name is `key`, or `name` itself when none is or it has no translation.
+QString matched_name(const QHash<QString, QString>& first_nl, const NameMaps& ingredient_maps,
+                     Lang lang, const QString& key, const QString& name) {
+    const auto nl = first_nl.constFind(key);
+    if (nl == first_nl.constEnd())
+        return name;
+    const QString translated = ingredient_maps.translate(Lang::NL, lang, *nl).value_or(QString());
+    return translated.isEmpty() ? name : translated;
 }
 
 Result<double> read_factor(const XmlElement& entry, const QString& name) {
@@ -56,13 +56,7 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
 
 Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ingredient_maps) {
     const QHash<QString, QString> first_nl =
-        first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL));
-    std::array<QHash<QString, QString>, 6> matches;
-    for (Lang lang : LANGUAGES)
-        if (lang != Lang::NL)
-            matches[index_of(lang)] =
-                by_normalised_name(first_nl, ingredient_maps.map(Lang::NL, lang));
-
+        first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL).names());
     Conversions conversions;
     for (const XmlElement* entry : root.children_named(QStringLiteral("ingredient"))) {
         const std::optional<QString> name = entry_name(*entry);
@@ -73,12 +67,10 @@ Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ing
             return ReadError{factor.error()};
         conversions[index_of(Lang::NL)].insert(*name, factor.value());
         const QString key = normalize_ingredient_name(*name);
-        for (Lang lang : LANGUAGES) {
-            if (lang == Lang::NL)
-                continue;
-            const QString matched = matches[index_of(lang)].value(key);
-            conversions[index_of(lang)].insert(matched.isEmpty() ? *name : matched, factor.value());
-        }
+        for (Lang lang : LANGUAGES)
+            if (lang != Lang::NL)
+                conversions[index_of(lang)].insert(
+                    matched_name(first_nl, ingredient_maps, lang, key, *name), factor.value());
     }
     return conversions;
 }

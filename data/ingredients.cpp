@@ -3,9 +3,9 @@
 #include "data/extra_rows.h"
 #include "data/message_text.h"
 #include "data/translated_names.h"
+#include "data/unit_marks.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace panuvo {
@@ -63,11 +63,7 @@ Result<NameLists> load_ingredients(const XmlElement& root) {
 }
 
 QString normalize_ingredient_name(const QString& name) {
-    static const QRegularExpression unit_mark(QStringLiteral("\\s*\\(g\\)\\s*|\\s*\\(ml\\)\\s*"),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::UseUnicodePropertiesOption);
-    QString key = name;
-    key.remove(unit_mark);
+    const QString key = without_unit_marks(name);
     // Full lower-casing by ICU, which knows a final sigma from an inner one
     // (QString::toLower maps each character alone). The C locale's rules
     // are those of no language: under a Turkish user locale "I" still gives

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <array>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace panuvo {
 
@@ -23,11 +21,14 @@ class NameMap {
 public:
     void pair(const QString& from, const QString& to);
     std::optional<QString> lookup(const QString& from) const;
-    // The pairs in walking order.
-    const std::vector<std::pair<QString, QString>>& pairs() const { return pairs_; }
+    // The names paired from, each once, in walking order.
+    const QStringList& names() const { return from_; }
 
 private:
-    std::vector<std::pair<QString, QString>> pairs_;
+    friend class NameMaps;
+    // Aligned: to_[i] is the pairing of from_[i], and index_ gives i.
+    QStringList from_;
+    QStringList to_;
     QHash<QString, qsizetype> index_;
 };
 

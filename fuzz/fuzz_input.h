@@ -1,10 +1,8 @@
 #pragma once
 
-#include "data/attribute_limit.h"
 #include "data/xml_tree.h"
 
 #include <QByteArray>
-#include <QXmlStreamReader>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,36 +21,31 @@ inline void require(bool holds) {
         __builtin_trap();
 }
 
-// The limits parse_xml_document promises hold in every tree it returns.
-inline void require_within_limits(const XmlElement& element, int depth = 1) {
+// What parse_xml_document promises of every tree it returns: its limits, a
+// line for each element, and no attribute named twice in one tag. Returns
+// the number of elements.
+inline qint64 require_sound(const XmlElement& element, int depth = 1) {
     require(depth <= MAX_XML_DEPTH);
     require(element.attributes.size() <= MAX_XML_ATTRIBUTES);
+    require(element.line >= 1);
+    for (qsizetype i = 0; i < element.attributes.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            require(element.attributes[i].first != element.attributes[j].first);
+    qint64 count = 1;
     for (const XmlElement& child : element.children)
-        require_within_limits(child, depth + 1);
-}
-
-// A document refused for a tag of too many attributes must hold such a tag
-// as the XML reader itself reads it, or be one that it refuses anyway.
-inline void require_tag_really_overfull(const QByteArray& bytes) {
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD || (token == QXmlStreamReader::StartElement &&
-                                               reader.attributes().size() > MAX_XML_ATTRIBUTES))
-            return;
-    }
-    require(reader.hasError());
+        count += require_sound(child, depth + 1);
+    return count;
 }
 
 // The document the bytes hold, or nothing when the parser refuses them.
 inline std::optional<XmlElement> parse(const uint8_t* data, size_t size) {
-    const QByteArray bytes = bytes_of(data, size);
-    Result<XmlElement> root = parse_xml_document(bytes);
-    if (!root.ok() && overfull_tag_line(bytes))
-        require_tag_really_overfull(bytes);
-    if (!root.ok())
+    Result<XmlElement> root = parse_xml_document(bytes_of(data, size));
+    if (!root.ok()) {
+        // Every refusal says where in the document it is.
+        require(root.error().contains(QStringLiteral(" (line ")));
         return std::nullopt;
-    require_within_limits(root.value());
+    }
+    require(require_sound(root.value()) <= MAX_XML_ELEMENTS);
     return std::move(root).value();
 }
 

@@ -100,6 +100,20 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
     }
 }
 
+TEST(LoadConversionsByHand, MatchWithoutANameInALanguageKeepsTheEntrysOwnName) {
+    NameLists lists;
+    lists[index_of(Lang::NL)] = {"Melk (ml)"};
+    lists[index_of(Lang::FR)] = {"Lait (ml)"};
+    lists[index_of(Lang::EN)] = {""};
+    const Result<Conversions> c = load_conversions(
+        parse_ok("<t><ingredient name='melk'><conversion factor='2'/></ingredient></t>"),
+        NameMaps::build(lists));
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    EXPECT_EQ(c.value()[index_of(Lang::FR)], ConversionMap({{"Lait (ml)", 2.0}}));
+    EXPECT_EQ(c.value()[index_of(Lang::EN)], ConversionMap({{"melk", 2.0}}));
+    EXPECT_EQ(c.value()[index_of(Lang::DE)], ConversionMap({{"melk", 2.0}}));
+}
+
 TEST(NameMaps, LaterPairingWinsAndTheFirstPlaceIsKept) {
     NameLists lists;
     lists[index_of(Lang::NL)] = {"a", "b", "a"};
@@ -107,11 +121,14 @@ TEST(NameMaps, LaterPairingWinsAndTheFirstPlaceIsKept) {
     lists[index_of(Lang::DE)] = {"1"};
     const NameMaps maps = NameMaps::build(lists);
     const NameMap& nl_en = maps.map(Lang::NL, Lang::EN);
-    ASSERT_EQ(nl_en.pairs().size(), 2u);
-    EXPECT_EQ(nl_en.pairs()[0], (std::pair<QString, QString>("a", "z")));
-    EXPECT_EQ(nl_en.pairs()[1], (std::pair<QString, QString>("b", "y")));
+    EXPECT_EQ(nl_en.names(), QStringList({"a", "b"}));
+    EXPECT_EQ(nl_en.lookup("a"), "z");
+    EXPECT_EQ(nl_en.lookup("b"), "y");
     EXPECT_EQ(maps.translate(Lang::NL, Lang::DE, "a"), "1");
     EXPECT_FALSE(maps.translate(Lang::NL, Lang::DE, "b"));
+    EXPECT_EQ(maps.translate(Lang::EN, Lang::NL, "z"), "a");
+    EXPECT_EQ(maps.map(Lang::EN, Lang::NL).names(), QStringList({"x", "y", "z"}));
+    EXPECT_EQ(maps.map(Lang::NL, Lang::NL).names(), QStringList({"a", "b"}));
     EXPECT_EQ(maps.translate(Lang::EN, Lang::EN, "y"), "y");
     EXPECT_FALSE(maps.translate(Lang::EN, Lang::EN, "a"));
 }

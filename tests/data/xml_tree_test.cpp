@@ -1,5 +1,7 @@
 #include "xml_fixture.h"
 
+#include "support/encoded.h"
+
 using namespace panuvo;
 using panuvo::testing::parse_ok;
 
@@ -23,4 +25,108 @@ TEST(XmlTree, MalformedDocumentsNameLineAndColumn) {
         EXPECT_TRUE(root.error().contains("line")) << root.error().toStdString();
         EXPECT_TRUE(root.error().contains("column")) << root.error().toStdString();
     }
+}
+
+TEST(XmlTree, ResolvesOnlyPredefinedEntitiesAndCharacterReferencesAndKeepsCdata) {
+    const XmlElement root = parse_ok("<r a='&lt;&amp;&gt;&quot;&apos;&#65;&#x42;&#233;'>"
+                                     "&lt;b&gt;<![CDATA[<i>&amp;</i>]]>&#x20AC;</r>");
+    EXPECT_EQ(root.attribute("a"), QString::fromUtf8("<&>\"'AB\u00e9"));
+    EXPECT_EQ(root.text, QString::fromUtf8("<b><i>&amp;</i>\u20ac"));
+}
+
+TEST(XmlTree, SkipsCommentsAndInstructionsInTextAndNormalisesLineEnds) {
+    const XmlElement root = parse_ok("<r a='x\r\ny\tz&#10;w'>a<!-- c -->b<?p x?>\r\nc\rd<e/></r>");
+    EXPECT_EQ(root.attribute("a"), "x y z\nw");
+    EXPECT_EQ(root.text, "ab\nc\nd");
+}
+
+TEST(XmlTree, NamesAreAsWrittenAndNamespaceDeclarationsAreNoAttributes) {
+    const XmlElement root =
+        parse_ok("<p:r xmlns:p='urn:p' xmlns='urn:d' p:a='1' b='2'><c xml:lang='nl'/></p:r>");
+    EXPECT_EQ(root.name, "p:r");
+    const QList<std::pair<QString, QString>> attributes{{"p:a", "1"}, {"b", "2"}};
+    EXPECT_EQ(root.attributes, attributes);
+    ASSERT_EQ(root.children.size(), 1u);
+    EXPECT_EQ(root.children[0].name, "c");
+    EXPECT_EQ(root.children[0].attribute("xml:lang"), "nl");
+}
+
+// Repeated names, values and attribute lists are shared between elements:
+// each element must still get its own.
+TEST(XmlTree, EveryElementKeepsItsOwnValuesAmongManyAlike) {
+    QByteArray xml = "<r>";
+    for (int i = 0; i < 3000; ++i)
+        xml += "<t" + QByteArray::number(i % 7) + " v='" + QByteArray::number(i % 1000) + "'>" +
+               QByteArray::number(i) + "</t" + QByteArray::number(i % 7) + ">";
+    xml += "<u ab='c'/><u a='bc'/><u a='b' c=''/></r>";
+    const XmlElement root = parse_ok(xml.constData());
+    ASSERT_EQ(root.children.size(), 3003u);
+    for (int i = 0; i < 3000; ++i) {
+        const XmlElement& t = root.children[std::size_t(i)];
+        ASSERT_EQ(t.name, "t" + QString::number(i % 7)) << i;
+        ASSERT_EQ(t.attribute("v"), QString::number(i % 1000)) << i;
+        ASSERT_EQ(t.text, QString::number(i)) << i;
+    }
+    const QList<std::pair<QString, QString>> split_one{{"ab", "c"}}, split_two{{"a", "bc"}},
+        two{{"a", "b"}, {"c", ""}};
+    EXPECT_EQ(root.children[3000].attributes, split_one);
+    EXPECT_EQ(root.children[3001].attributes, split_two);
+    EXPECT_EQ(root.children[3002].attributes, two);
+}
+
+TEST(XmlTree, AnElementsLineIsTheLineOfItsStartTag) {
+    using panuvo::testing::encoded;
+    const struct {
+        const char* name;
+        QByteArray xml;
+        qint64 last_line;
+    } cases[] = {
+        {"line feeds, a tag over two lines", "<r>\n<a/>\n\n<b\nc='1'/></r>", 4},
+        {"CR LF", "<r>\r\n<a/>\r\n\r\n<b\r\nc='1'/></r>", 4},
+        {"CR alone", "<r>\r<a/>\r\r<b\rc='1'/></r>", 4},
+        {"line breaks in text and a comment", "<r>x\n<a/><!--\n--><b c='1'/></r>", 3},
+        {"UTF-16 with CR LF", encoded(QStringEncoder::Utf16BE, "<r>\r\n<a/>\r\n\r\n<b/></r>"), 4},
+        {"UTF-32", encoded(QStringEncoder::Utf32LE, "<r>\n<a/>\n\n<b/></r>"), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result<XmlElement> root = parse_xml_document(c.xml);
+        ASSERT_TRUE(root.ok()) << root.error().toStdString();
+        ASSERT_EQ(root.value().children.size(), 2u);
+        EXPECT_EQ(root.value().line, 1);
+        EXPECT_EQ(root.value().children[0].line, 2);
+        EXPECT_EQ(root.value().children[1].line, c.last_line);
+    }
+}
+
+// The parser is handed a large document in parts: nothing may break where
+// one part ends and the next begins.
+TEST(XmlTree, ReadsTextAndMarkupAcrossAMegabyteWhole) {
+    const QByteArray long_text(3 * 1024 * 1024 + 7, 'x');
+    QByteArray xml = "<r>\n<t>" + long_text + "</t>\n";
+    while (xml.size() < 5 * 1024 * 1024)
+        xml += "<e name='Bloem (g)'>\n</e>";
+    xml += "</r>";
+    Result<XmlElement> root = parse_xml_document(xml);
+    ASSERT_TRUE(root.ok()) << root.error().toStdString();
+    const std::vector<XmlElement>& children = root.value().children;
+    EXPECT_EQ(children.front().text, QString::fromLatin1(long_text));
+    for (std::size_t i = 1; i < children.size(); ++i)
+        ASSERT_EQ(children[i].attribute("name"), "Bloem (g)") << i;
+    EXPECT_EQ(children.back().line, qint64(children.size()) + 1);
+}
+
+TEST(XmlTree, LimitsHoldExactlyAtTheirBoundaries) {
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    const auto flat = [](int elements) {
+        return "<c>" + QByteArray("<i/>").repeated(elements - 1) + "</c>";
+    };
+    EXPECT_TRUE(parse_xml_document(nested(MAX_XML_DEPTH)).ok());
+    EXPECT_EQ(parse_xml_document(nested(MAX_XML_DEPTH + 1)).error(),
+              "Elements nested deeper than 64 levels (line 1, column 192)");
+    EXPECT_TRUE(parse_xml_document(flat(MAX_XML_ELEMENTS)).ok());
+    EXPECT_EQ(parse_xml_document(flat(MAX_XML_ELEMENTS + 1)).error(),
+              "More than 100000 elements (line 1, column 399999)");
 }

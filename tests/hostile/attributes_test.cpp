@@ -1,13 +1,12 @@
-// Start tags with very many attributes: the XML reader's time grows with the
-// square of their number, so they are counted before it runs.
+// Start tags with very many attributes: each one is a pair of strings to
+// build, and a reader looks an attribute up by going through all of them.
 #include "hostile_fixture.h"
 
-#include "data/attribute_limit.h"
 #include "data/xml_tree.h"
-
-#include <QStringEncoder>
+#include "support/encoded.h"
 
 using namespace panuvo;
+using panuvo::testing::encoded;
 using panuvo::testing::HostileFiles;
 
 namespace {
@@ -19,20 +18,22 @@ QByteArray attributes(int count, const char* quote = "'") {
     return list;
 }
 
-QByteArray utf16(const QByteArray& utf8) {
-    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    return encode(QString::fromUtf8(utf8));
+QByteArray namespace_declarations(int count) {
+    QByteArray list;
+    for (int i = 0; i < count; ++i)
+        list += " xmlns:p" + QByteArray::number(i) + "='urn:" + QByteArray::number(i) + "'";
+    return list;
 }
 
 } // namespace
 
-TEST_F(HostileFiles, TagWithEightyThousandAttributesIsRefusedBeforeParsing) {
-    dir.write("Panuvo3.xml", "<t>\n<ingredient" + attributes(80000) + "/></t>");
+TEST_F(HostileFiles, TagWithOneHundredSixtyThousandAttributesIsRefused) {
+    dir.write("Panuvo3.xml", "<t>\n<ingredient" + attributes(160000) + "/></t>");
     const StartupFailure f = refused("Panuvo3.xml");
     EXPECT_EQ(f.description, "Parse error: A tag with more than 100 attributes (line 2)");
 }
 
-TEST(AttributeLimit, CountsOnlyTheAttributesOfStartTags) {
+TEST(AttributeLimit, CountsTheAttributesOfEachStartTag) {
     const QByteArray full = attributes(MAX_XML_ATTRIBUTES);
     const QByteArray over = attributes(MAX_XML_ATTRIBUTES + 1);
     const struct {
@@ -50,13 +51,25 @@ TEST(AttributeLimit, CountsOnlyTheAttributesOfStartTags) {
         {"in CDATA", "<c><![CDATA[<x" + over + "/>]]></c>", std::nullopt},
         {"in a processing instruction", "<?p <x" + over + "/> ?><c/>", std::nullopt},
         {"after a comment", "<!-- x --><c" + over + "/>", 1},
-        {"UTF-16 at the limit", utf16("<c" + full + "/>"), std::nullopt},
-        {"UTF-16 one over", utf16("<c" + over + "/>"), 1},
+        {"namespace declarations at the limit",
+         "<c" + attributes(50) + namespace_declarations(50) + "/>", std::nullopt},
+        {"namespace declarations one over",
+         "<c" + attributes(50) + namespace_declarations(51) + "/>", 1},
+        {"declarations of the parent not counted",
+         "<c" + namespace_declarations(100) + ">\n<d" + full + "/></c>", std::nullopt},
+        {"UTF-16 at the limit", encoded(QStringEncoder::Utf16LE, "<c" + full + "/>"), std::nullopt},
+        {"UTF-16 one over", encoded(QStringEncoder::Utf16LE, "<c>\n<b" + over + "/></c>"), 2},
+        {"UTF-32 one over", encoded(QStringEncoder::Utf32BE, "<c>\n<b" + over + "/></c>"), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(overfull_tag_line(c.xml), c.line);
         Result<XmlElement> root = parse_xml_document(c.xml);
-        EXPECT_EQ(root.ok(), !c.line) << (root.ok() ? "" : root.error().toStdString());
+        if (c.line) {
+            ASSERT_FALSE(root.ok());
+            EXPECT_EQ(root.error(),
+                      QStringLiteral("A tag with more than 100 attributes (line %1)").arg(*c.line));
+        } else {
+            EXPECT_TRUE(root.ok()) << root.error().toStdString();
+        }
     }
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringConverter>
+#include <optional>
+
+namespace panuvo {
+
+// UTF-16 or UTF-32, told as the XML parser tells them: by a byte-order mark
+// or by a first character '<'. Any other encoding has one byte per ASCII
+// character.
+std::optional<QStringConverter::Encoding> unicode_encoding(QByteArrayView bytes);
+
+// The reader's message for the first code unit of UTF-16 `bytes` in that
+// `encoding` that begins no character (a surrogate without its pair, or half
+// a code unit at the end), or nothing. The XML parser takes a high surrogate
+// with any unit after it for a pair.
+std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encoding encoding);
+
+// UTF-32 `bytes` in that `encoding` written as UTF-8, a byte-order mark too
+// (the XML parser counts it as a column, as in the other encodings), or the
+// reader's message for the first code unit past U+10FFFF or the bytes of a
+// partial one.
+Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
+
+// `bytes` decoded and written as UTF-8, or the reader's message for the
+// first character that `decoder` could not decode.
+Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
+
+// Whether the XML parser's fault at byte `at` of 8-bit `bytes`, which declare
+// the encoding `declared` (empty when they declare none), is bytes that
+// UTF-8 (or its subset US-ASCII) cannot decode: a stray or missing
+// continuation byte, an overlong form, a surrogate or a code point past
+// U+10FFFF.
+bool misencoded_at(QByteArrayView bytes, QByteArrayView declared, qsizetype at);
+
+} // namespace panuvo
