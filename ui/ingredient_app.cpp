@@ -43,6 +43,12 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     set_tab_order();
     fit_worksheet_to_screen();
     root->adjustSize(); // the size the content asks for
+    // The first key the baker types lands in the first amount field, and
+    // replaces its "0" as it would after a Tab.
+    QLineEdit* first = amount_fields().front();
+    first->selectAll();
+    first->setFocus(Qt::OtherFocusReason);
+    root->activateWindow();
     started_ = true;
 }
 
@@ -118,6 +124,22 @@ void IngredientApp::enable_ui_elements() {
         field->setEnabled(true);
     for (QLineEdit* field : extraname_entries)
         field->setEnabled(true);
+}
+
+// Locking disables the button that opened the window, and the toolkit then
+// moves the focus on to the close button; closing the window must not leave
+// it there, where one Space ends the program.
+void IngredientApp::remember_focus(QWidget* opener) {
+    QWidget* had = root->focusWidget();
+    return_focus_ = had ? had : opener;
+}
+
+void IngredientApp::give_focus_back() {
+    if (!return_focus_)
+        return;
+    root->activateWindow();
+    return_focus_->setFocus(Qt::OtherFocusReason);
+    return_focus_ = nullptr;
 }
 
 void IngredientApp::on_language_select(int /*index*/) {

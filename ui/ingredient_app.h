@@ -125,6 +125,10 @@ private:
     void create_rescale_section();
     void set_tab_order();
 
+    // Where the keyboard focus goes back when a secondary window closes.
+    void remember_focus(QWidget* opener);
+    void give_focus_back();
+
     QString text_of(Key key) const { return text(language, key); }
     bool secondary_window_open() const { return recipe_window || mult_window; }
     // The rows in grid order: ingredient rows, then the extra rows.
@@ -140,6 +144,7 @@ private:
     int notice_ms_;
     bool started_ = false;
     QScrollArea* worksheet_scroll_ = nullptr;
+    QPointer<QWidget> return_focus_;
 };
 
 } // namespace panuvo

@@ -36,6 +36,7 @@ void grid_label(QGridLayout* grid, QWidget* parent, int row, int column, const Q
 void IngredientApp::open_multiplication_window() {
     if (raise_if_open(mult_window))
         return;
+    remember_focus(rescale_btn);
     disable_ui_elements();
     auto* window = new SecondaryWindow(root, QStringLiteral("mult_window"),
                                        text_of(Key::multiplication_window_title),
@@ -81,6 +82,7 @@ void IngredientApp::open_multiplication_window() {
     QObject::connect(enter, &QPushButton::clicked, window,
                      [this] { process_multiplication(mult_window); });
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { on_mult_window_close(); });
+    window->set_default_button(enter);
 
     fix_window_size(window, content, QSize(20, 40));
     window->show();
@@ -107,11 +109,14 @@ void IngredientApp::process_multiplication(QWidget* window) {
     close_secondary(evaluated);
     mult_window = nullptr;
     enable_ui_elements();
+    give_focus_back();
 }
 
 void IngredientApp::on_mult_window_close() {
-    if (close_secondary(mult_window))
+    if (close_secondary(mult_window)) {
         enable_ui_elements();
+        give_focus_back();
+    }
 }
 
 } // namespace panuvo

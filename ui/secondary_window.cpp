@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace panuvo {
@@ -44,6 +45,13 @@ void SecondaryWindow::destroy_later() {
     deleteLater();
 }
 
+void SecondaryWindow::set_default_button(QPushButton* button) {
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+    button->setDefault(true);
+    default_button_ = button;
+}
+
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     on_close_request_();
@@ -53,6 +61,14 @@ void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
     // Escape leaves the window as its Cancel button does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         on_close_request_();
+        return;
+    }
+    // A line edit passes Return on to its window; the keypad's Enter comes
+    // with the keypad modifier.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && mods == Qt::NoModifier && default_button_ && default_button_->isEnabled()) {
+        default_button_->click();
         return;
     }
     QWidget::keyPressEvent(event);

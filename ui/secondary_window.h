@@ -6,6 +6,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QPushButton;
 
 namespace panuvo {
 
@@ -21,6 +22,9 @@ public:
     // Hides the window and deletes it once control is back in the event
     // loop, so that it can be closed from one of its own handlers.
     void destroy_later();
+    // Return or Enter in any field of the window presses `button`, as in a
+    // dialog; on a focused button of the window they press that button.
+    void set_default_button(QPushButton* button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -29,6 +33,7 @@ protected:
 private:
     std::function<void()> on_close_request_;
     QWidget* content_;
+    QPointer<QPushButton> default_button_;
 };
 
 // Raises the window `handle` holds, if it still exists; tells whether it did.
