@@ -126,12 +126,15 @@ void IngredientApp::enable_ui_elements() {
         field->setEnabled(true);
 }
 
-// Locking disables the button that opened the window, and the toolkit then
-// moves the focus on to the close button; closing the window must not leave
-// it there, where one Space ends the program.
+// Locking disables the button that opened the window, and the toolkit would
+// move the focus on to the close button, the one control left enabled, where
+// one stray Space ends the program. While the main window is locked its
+// focus waits on the read-only total display instead, and closing the
+// secondary window gives it back.
 void IngredientApp::remember_focus(QWidget* opener) {
     QWidget* had = root->focusWidget();
     return_focus_ = had ? had : opener;
+    total_entry->setFocus(Qt::OtherFocusReason);
 }
 
 void IngredientApp::give_focus_back() {

@@ -85,7 +85,10 @@ void IngredientApp::open_multiplication_window() {
     window->set_default_button(enter);
 
     fix_window_size(window, content, QSize(20, 40));
-    window->show();
+    // Typing the first count replaces its "0".
+    left_entries.front()->selectAll();
+    left_entries.front()->setFocus(Qt::OtherFocusReason);
+    window->present();
 }
 
 void IngredientApp::process_multiplication(QWidget* window) {

@@ -82,7 +82,7 @@ void IngredientApp::open_recipe_window() {
     column->addSpacing(10);
 
     fix_window_size(window, content, QSize(20, 20));
-    window->show();
+    window->present();
 }
 
 void IngredientApp::on_recipe_window_close() {

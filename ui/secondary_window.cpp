@@ -40,6 +40,11 @@ bool close_secondary(QPointer<QWidget>& handle) {
     return true;
 }
 
+void SecondaryWindow::present() {
+    show();
+    activateWindow();
+}
+
 void SecondaryWindow::destroy_later() {
     hide();
     deleteLater();

@@ -19,6 +19,9 @@ public:
                     std::function<void()> on_close_request);
     // The frame that holds the window's widgets, 10 px inside its edges.
     QWidget* content() const { return content_; }
+    // Shows the window with the keyboard focus, as a dialog takes it, also
+    // where no window manager hands it over.
+    void present();
     // Hides the window and deletes it once control is back in the event
     // loop, so that it can be closed from one of its own handlers.
     void destroy_later();

@@ -125,6 +125,29 @@ TEST_F(Focus, ReturnsToTheChooseButtonAfterEveryWayOfClosingTheRecipeWindow) {
     }
 }
 
+// Where no window manager gives the keyboard to the new window, or when the
+// baker clicks back into the main window, keys go to the main window's focus.
+TEST_F(Focus, AStraySpaceInTheLockedMainWindowDoesNotEndTheProgram) {
+    for (QPushButton* opener : {app->rescale_btn, app->choose_btn}) {
+        open_with(opener);
+        EXPECT_NE(root->focusWidget(), app->close_btn);
+        QTest::keyClick(root->focusWidget(), Qt::Key_Space);
+        settle();
+        ASSERT_TRUE(root);
+        app->on_mult_window_close();
+        app->on_recipe_window_close();
+        settle();
+    }
+}
+
+TEST_F(Focus, MultiplicationWindowOpensInItsFirstCountWhereTypingReplacesTheZero) {
+    open_with(app->rescale_btn);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app->mult_window));
+    EXPECT_EQ(QApplication::focusWidget(), app->left_entries[0]);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(app->left_entries[0]->text(), "12");
+}
+
 TEST_F(Focus, ReturnInTheMultiplierFieldRescalesAsTheEnterButtonDoes) {
     type("Farine (g)", "250");
     app->calculate_total();
