@@ -41,8 +41,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     create_rescale_section();
     update_language();
     set_tab_order();
-    fit_worksheet_to_screen();
-    root->adjustSize(); // the size the content asks for
+    fit_to_content();
     // The first key the baker types lands in the first amount field, and
     // replaces its "0" as it would after a Tab.
     QLineEdit* first = amount_fields().front();
@@ -80,12 +79,22 @@ QWidget* IngredientApp::worksheet_area(QWidget* block) {
     return grid_holder;
 }
 
-// A long catalogue would make the window taller than the screen: then the
-// worksheet grid alone scrolls, and everything below it stays in view.
-void IngredientApp::fit_worksheet_to_screen() {
+// The window takes the size its content asks for, measured again after each
+// language switch, whose names may be longer or shorter. A long catalogue
+// would make the window taller than the screen: then the worksheet grid
+// alone scrolls, and everything below it stays in view.
+void IngredientApp::fit_to_content() {
     // Widgets added to the window after it was shown appear through queued
-    // calls; until they have run, the grid asks for no room.
+    // calls; until they have run, the grid asks for no room. A label whose
+    // text changed tells the rows around it through a posted layout request;
+    // until that has run, they still ask for the old room.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fit_worksheet_to_screen();
+    root->adjustSize();
+}
+
+void IngredientApp::fit_worksheet_to_screen() {
     const QSize grid = input_frame->sizeHint();
     worksheet_scroll_->setFixedSize(grid);
     run_layout_work(worksheet_scroll_);

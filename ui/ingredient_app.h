@@ -117,6 +117,7 @@ public:
 private:
     void create_blocks();
     QWidget* worksheet_area(QWidget* block);
+    void fit_to_content();
     void fit_worksheet_to_screen();
     void create_language_menu();
     void create_input_fields();

@@ -143,6 +143,7 @@ void IngredientApp::create_recipe_section() {
 void IngredientApp::create_total_display() {
     auto* grid = new QGridLayout(total_frame);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
     total_label = new QLabel(total_frame);
     total_label->setObjectName(QStringLiteral("total_label"));
     grid->addWidget(total_label, 0, 0, Qt::AlignLeft);

@@ -20,7 +20,9 @@ SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& object_name, con
     setWindowTitle(title);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING);
-    outer->addWidget(content_);
+    // The window is sized to the content plus a fixed margin; what the margin
+    // leaves over stays below the content.
+    outer->addWidget(content_, 0, Qt::AlignTop);
 }
 
 bool raise_if_open(const QPointer<QWidget>& handle) {

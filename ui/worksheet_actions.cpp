@@ -93,6 +93,7 @@ void IngredientApp::set_language(Lang new_language) {
         }
     reset_extra_names();
     update_language();
+    fit_to_content();
 }
 
 void IngredientApp::rescale_values(double new_total) {

@@ -86,6 +86,14 @@ TEST_F(MainWindow, PlacesIngredientRowsThenExtraRowsInTheGrid) {
     EXPECT_EQ(app->entries.size(), 6);
 }
 
+// Only the paddings of the layout separate a label from its display.
+TEST_F(MainWindow, TotalRowsPutNoSpacingBetweenLabelAndDisplay) {
+    root->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->total_entry->x(), app->total_label->geometry().right() + 1);
+    EXPECT_EQ(app->newtotal_entry->x(), app->newtotal_label->geometry().right() + 1);
+}
+
 TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
     ReferenceData empty;
     FakeDialogs other_dialogs;
