@@ -30,6 +30,7 @@ void run_layout_work(QWidget* widget) {
 IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
+    toolkit_texts_.use(language);
     create_blocks();
     root->show(); // on screen, still empty, while the notices show
     if (!check_and_install_libraries(root, notice_ms_))

@@ -6,6 +6,7 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/shared_text.h"
+#include "ui/toolkit_translation.h"
 #include "worksheet/sheet_totals.h"
 
 #include <QHash>
@@ -146,6 +147,7 @@ private:
     bool started_ = false;
     QScrollArea* worksheet_scroll_ = nullptr;
     QPointer<QWidget> return_focus_;
+    ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};
 };
 
 } // namespace panuvo

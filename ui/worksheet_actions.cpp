@@ -93,6 +93,7 @@ void IngredientApp::set_language(Lang new_language) {
         }
     reset_extra_names();
     update_language();
+    toolkit_texts_.use(language);
     fit_to_content();
 }
 
