@@ -2,6 +2,7 @@
 
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
+#include "ui/program_icon.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
     toolkit_texts_.use(language);
+    root->setWindowIcon(program_icon()); // the secondary windows take their owner's
     create_blocks();
     root->show(); // on screen, still empty, while the notices show
     if (!check_and_install_libraries(root, notice_ms_))

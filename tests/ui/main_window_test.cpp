@@ -107,6 +107,23 @@ TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
     EXPECT_EQ(std::make_pair(row, column), std::make_pair(2, 2));
 }
 
+TEST_F(MainWindow, EveryWindowCarriesTheProgramsIcon) {
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const auto expect_icon = [&](QWidget* window) {
+        const QIcon icon = window->windowIcon();
+        EXPECT_EQ(icon.availableSizes(), sizes) << window->objectName().toStdString();
+        // Compiled in: every size reads.
+        for (const QSize& size : sizes)
+            EXPECT_EQ(icon.pixmap(size).size(), size) << window->objectName().toStdString();
+    };
+    expect_icon(root);
+    app->open_multiplication_window();
+    expect_icon(app->mult_window);
+    app->on_mult_window_close();
+    app->open_recipe_window();
+    expect_icon(app->recipe_window);
+}
+
 TEST_F(MainWindow, ListsTheSevenLockableButtonsInOrder) {
     const QList<QPushButton*> expected{app->mail_btn,   app->pdf_btn,  app->print_btn,
                                        app->choose_btn, app->calc_btn, app->reset_btn,
