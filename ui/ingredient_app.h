@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -127,6 +128,12 @@ private:
     void create_rescale_section();
     void set_tab_order();
 
+    // Marks on the amount fields that count for nothing (ui/uncounted_marks.cpp):
+    // set after each calculation, gone when the field's text changes.
+    void mark_uncounted_fields();
+    void unmark(QLineEdit* field);
+    void translate_marks();
+
     // Where the keyboard focus goes back when a secondary window closes.
     void remember_focus(QWidget* opener);
     void give_focus_back();
@@ -147,6 +154,7 @@ private:
     bool started_ = false;
     QScrollArea* worksheet_scroll_ = nullptr;
     QPointer<QWidget> return_focus_;
+    QSet<QLineEdit*> marked_;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};
 };
 

@@ -116,8 +116,10 @@ void IngredientApp::create_input_fields() {
         grid->addWidget(amount, row, 2, Qt::AlignHCenter);
         entries.insert(key, amount);
     }
-    for (QLineEdit* amount : entries)
+    for (QLineEdit* amount : entries) {
         QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });
+        QObject::connect(amount, &QLineEdit::textChanged, root, [this, amount] { unmark(amount); });
+    }
     input_frame->show();
 }
 

@@ -42,6 +42,7 @@ void IngredientApp::calculate_total() {
     const QString total = total_number_text(sheet_total(row_texts(), get_conversions()));
     total_var.set(total + QStringLiteral(" g"));
     newtotal_var.set(total);
+    mark_uncounted_fields();
 }
 
 void IngredientApp::reset_extra_names() {
@@ -93,6 +94,7 @@ void IngredientApp::set_language(Lang new_language) {
         }
     reset_extra_names();
     update_language();
+    translate_marks();
     toolkit_texts_.use(language);
     fit_to_content();
 }
