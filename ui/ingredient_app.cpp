@@ -5,28 +5,12 @@
 #include "ui/program_icon.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace panuvo {
-
-namespace {
-constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders
-constexpr int MIN_WORKSHEET_HEIGHT = 120;  // px: a few rows stay visible
-
-// Runs the layout work that a size change of `widget` asks for, from the
-// widget up to its window, so the window's size hint is current.
-void run_layout_work(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
-}
-} // namespace
 
 IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
@@ -66,52 +50,6 @@ void IngredientApp::create_blocks() {
     button_frame->setObjectName(QStringLiteral("button_frame"));
     total_frame->setObjectName(QStringLiteral("total_frame"));
     rescale_frame->setObjectName(QStringLiteral("rescale_frame"));
-}
-
-QWidget* IngredientApp::worksheet_area(QWidget* block) {
-    auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(0, 0, 0, 0);
-    worksheet_scroll_ = new QScrollArea(block);
-    worksheet_scroll_->setObjectName(QStringLiteral("worksheet_scroll"));
-    worksheet_scroll_->setFrameShape(QFrame::NoFrame);
-    worksheet_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    worksheet_scroll_->setWidgetResizable(true);
-    auto* grid_holder = new QWidget;
-    worksheet_scroll_->setWidget(grid_holder);
-    layout->addWidget(worksheet_scroll_);
-    return grid_holder;
-}
-
-// The window takes the size its content asks for, measured again after each
-// language switch, whose names may be longer or shorter. A long catalogue
-// would make the window taller than the screen: then the worksheet grid
-// alone scrolls, and everything below it stays in view.
-void IngredientApp::fit_to_content() {
-    // Widgets added to the window after it was shown appear through queued
-    // calls; until they have run, the grid asks for no room. A label whose
-    // text changed tells the rows around it through a posted layout request;
-    // until that has run, they still ask for the old room.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    fit_worksheet_to_screen();
-    root->adjustSize();
-}
-
-void IngredientApp::fit_worksheet_to_screen() {
-    const QSize grid = input_frame->sizeHint();
-    worksheet_scroll_->setFixedSize(grid);
-    run_layout_work(worksheet_scroll_);
-    const QScreen* screen = root->screen();
-    if (!screen)
-        return;
-    const int room = screen->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
-    const int excess = root->sizeHint().height() - room;
-    if (excess <= 0)
-        return;
-    const int scrollbar = worksheet_scroll_->verticalScrollBar()->sizeHint().width();
-    worksheet_scroll_->setFixedSize(grid.width() + scrollbar,
-                                    std::max(grid.height() - excess, MIN_WORKSHEET_HEIGHT));
-    run_layout_work(worksheet_scroll_);
 }
 
 void IngredientApp::disable_ui_elements() {

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/shared_text.h"
 #include "ui/toolkit_translation.h"
+#include "ui/worksheet_grid.h"
 #include "worksheet/sheet_totals.h"
 
 #include <QHash>
@@ -15,6 +16,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -47,6 +51,8 @@ public:
 
     // False when the main window was closed during the start-up notices.
     bool started() const { return started_; }
+    // The worksheet grid's rows and cells, as one grid.
+    const WorksheetGrid& worksheet_grid() const { return *worksheet_grid_; }
 
     // Worksheet (ui/worksheet_actions.cpp).
     const QStringList& get_ingredients() const;
@@ -121,6 +127,8 @@ private:
     QWidget* worksheet_area(QWidget* block);
     void fit_to_content();
     void fit_worksheet_to_screen();
+    int widest_label(Lang lang);
+    void apply_worksheet_sizes();
     void create_language_menu();
     void create_input_fields();
     void create_recipe_section();
@@ -153,6 +161,8 @@ private:
     int notice_ms_;
     bool started_ = false;
     QScrollArea* worksheet_scroll_ = nullptr;
+    std::unique_ptr<WorksheetGrid> worksheet_grid_;
+    std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
     QPointer<QWidget> return_focus_;
     QSet<QLineEdit*> marked_;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};
