@@ -68,31 +68,36 @@ QWidget* IngredientApp::worksheet_area(QWidget* block) {
 // would make the window taller than the screen: then the worksheet grid
 // alone scrolls, and everything below it stays in view.
 void IngredientApp::fit_to_content() {
-    apply_worksheet_sizes();
     // Widgets added to the window after it was shown appear through queued
-    // calls; until they have run, the grid asks for no room. A label whose
-    // text changed tells the rows around it through a posted layout request;
-    // until that has run, they still ask for the old room.
+    // calls, and a label whose text changed tells the rows around it through
+    // a posted layout request: until both have run, the window's rows ask
+    // for the old room.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    apply_worksheet_sizes();
     fit_worksheet_to_screen();
+    // The blocks whose columns changed lay out their rows once, at their new
+    // width: a block of 64 rows moves 64 fields, and 2,000 rows are 4,000
+    // widgets, so each extra pass costs a frame.
+    input_frame->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     root->adjustSize();
 }
 
+// The scroll area is set once, to its final size: each size it passes
+// through would lay out every block of the grid.
 void IngredientApp::fit_worksheet_to_screen() {
     const QSize grid = input_frame->sizeHint();
-    worksheet_scroll_->setFixedSize(grid);
-    run_layout_work(worksheet_scroll_);
-    const QScreen* screen = root->screen();
-    if (!screen)
-        return;
-    const int room = screen->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
-    const int excess = root->sizeHint().height() - room;
-    if (excess <= 0)
-        return;
-    const int scrollbar = worksheet_scroll_->verticalScrollBar()->sizeHint().width();
-    worksheet_scroll_->setFixedSize(grid.width() + scrollbar,
-                                    std::max(grid.height() - excess, MIN_WORKSHEET_HEIGHT));
+    QSize area = grid;
+    if (const QScreen* screen = root->screen()) {
+        const int room = screen->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
+        const int around = root->sizeHint().height() - worksheet_scroll_->height();
+        if (around + grid.height() > room) {
+            const int scrollbar = worksheet_scroll_->verticalScrollBar()->sizeHint().width();
+            area = QSize(grid.width() + scrollbar, std::max(room - around, MIN_WORKSHEET_HEIGHT));
+        }
+    }
+    worksheet_scroll_->setFixedSize(area);
     run_layout_work(worksheet_scroll_);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/worksheet_grid.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -8,6 +9,11 @@ namespace panuvo {
 WorksheetGrid::WorksheetGrid(QWidget* frame) : frame_(frame), stack_(new QVBoxLayout(frame)) {
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->setSpacing(0);
+    frame->installEventFilter(this);
+}
+
+bool WorksheetGrid::eventFilter(QObject* watched, QEvent* event) {
+    return watched == frame_ && event->type() == QEvent::LanguageChange;
 }
 
 QWidget* WorksheetGrid::row_parent(int row) {
@@ -47,6 +53,10 @@ void WorksheetGrid::apply(const WorksheetColumns& columns) {
     for (const auto& row : cells_)
         if (auto* label = dynamic_cast<RowLabel*>(row[0]))
             label->setFixedSize(columns.label_size);
+    // The stack of blocks asks them for their new sizes at once; the blocks
+    // lay out their rows later, once.
+    for (QGridLayout* grid : blocks_)
+        grid->parentWidget()->updateGeometry();
 }
 
 } // namespace panuvo

@@ -25,12 +25,10 @@ public:
 // block is a widget with a grid of its own, and all blocks take the same
 // column widths, so that they line up and look like one grid. Painting a
 // field then compares it with the widgets of its block, not of the sheet.
-class WorksheetGrid {
+class WorksheetGrid : public QObject {
 public:
     // Stacks the blocks in `frame`, top to bottom, without spacing.
     explicit WorksheetGrid(QWidget* frame);
-    WorksheetGrid(const WorksheetGrid&) = delete;
-    WorksheetGrid& operator=(const WorksheetGrid&) = delete;
 
     // The widget that holds the widgets of `row`: rows come in order, and a
     // row past the last block's BLOCK_ROWS starts a new block.
@@ -46,6 +44,13 @@ public:
     // Gives every block the column widths and every RowLabel its size; does
     // nothing when they are those already set.
     void apply(const WorksheetColumns& columns);
+
+protected:
+    // Qt's translations change nothing in the rows: their texts are the
+    // program's, and a field builds its context menu when it opens. The
+    // toolkit's language-change walk stops above them, which spares 4,000
+    // widgets a repaint at 2,000 rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* frame_;

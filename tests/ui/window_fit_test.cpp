@@ -99,6 +99,18 @@ TEST_P(WindowFit, EveryFieldStaysVisibleAfterEachSwitch) {
     EXPECT_EQ(root->width(), fr_width); // it shrinks back, too
 }
 
+// A baker who scrolled down to a row finds it there in the new language.
+TEST_P(WindowFit, KeepsTheScrollPositionAcrossASwitch) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int value = bar->value();
+    for (Lang lang : {Lang::IT, Lang::EN, Lang::DE}) {
+        app->set_language(lang);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), value) << code_of(lang).toStdString();
+    }
+}
+
 // 5 rows fit on the 800 px offscreen screen; 80 rows scroll.
 INSTANTIATE_TEST_SUITE_P(Catalogues, WindowFit, ::testing::Values(5, 80),
                          [](const ::testing::TestParamInfo<int>& info) {
