@@ -4,6 +4,7 @@
 #include "ui/toolkit_translation.h"
 
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace panuvo;
@@ -38,6 +39,19 @@ TEST_F(ToolkitTexts, FollowTheLanguageFromTheStartOnAndEnglishDropsThem) {
         app->set_language(lang);
         EXPECT_EQ(toolkit_cancel(), cancel) << code_of(lang).toStdString();
     }
+}
+
+// The worksheet's fields build their menu when it opens, in Qt's language.
+TEST_F(ToolkitTexts, AFieldsContextMenuSpeaksTheLanguage) {
+    const auto first_entry = [this] {
+        const std::unique_ptr<QMenu> menu(
+            amount(app->get_ingredients()[0])->createStandardContextMenu());
+        return menu->actions().front()->text().remove(u'&').section(u'\t', 0, 0);
+    };
+    app->set_language(Lang::DE);
+    EXPECT_EQ(first_entry(), QString::fromUtf8("Rückgängig"));
+    app->set_language(Lang::EN);
+    EXPECT_EQ(first_entry(), "Undo");
 }
 
 TEST_F(ToolkitTexts, GoWithTheMainWindow) {
