@@ -8,8 +8,8 @@ namespace panuvo {
 // switchers find the icon through it and group the windows under it.
 inline constexpr const char* DESKTOP_FILE_NAME = "org.panuvo.Panuvo";
 
-// The program's icon at every size its menu entry installs, compiled into
-// the program. Each size is read only when it is first drawn.
+// The program's icon for its windows, 16 to 64 px, compiled into the
+// program from the PNGs its menu entry installs.
 QIcon program_icon();
 
 } // namespace panuvo

@@ -103,7 +103,7 @@ TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
 }
 
 TEST_F(MainWindow, EveryWindowCarriesTheProgramsIcon) {
-    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
     const auto expect_icon = [&](QWidget* window) {
         const QIcon icon = window->windowIcon();
         EXPECT_EQ(icon.availableSizes(), sizes) << window->objectName().toStdString();
