@@ -1,11 +1,19 @@
 // Panuvo, a calculator of dough ingredients for bakers.
+#include "ui/display_check.h"
 #include "ui/program.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Without a windowing system Qt would abort; the user reads why instead.
+    if (const std::optional<QString> reason = panuvo::missing_display(argc, argv)) {
+        const QByteArray line = panuvo::no_display_line(*reason).toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     panuvo::QtDialogs dialogs;
     panuvo::QtDesktop desktop;

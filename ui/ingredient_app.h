@@ -6,13 +6,19 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/shared_text.h"
+#include "ui/toolkit_translation.h"
+#include "ui/worksheet_grid.h"
 #include "worksheet/sheet_totals.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -45,6 +51,8 @@ public:
 
     // False when the main window was closed during the start-up notices.
     bool started() const { return started_; }
+    // The worksheet grid's rows and cells, as one grid.
+    const WorksheetGrid& worksheet_grid() const { return *worksheet_grid_; }
 
     // Worksheet (ui/worksheet_actions.cpp).
     const QStringList& get_ingredients() const;
@@ -117,13 +125,26 @@ public:
 private:
     void create_blocks();
     QWidget* worksheet_area(QWidget* block);
+    void fit_to_content();
     void fit_worksheet_to_screen();
+    int widest_label(Lang lang);
+    void apply_worksheet_sizes();
     void create_language_menu();
     void create_input_fields();
     void create_recipe_section();
     void create_total_display();
     void create_rescale_section();
     void set_tab_order();
+
+    // Marks on the amount fields that count for nothing (ui/uncounted_marks.cpp):
+    // set after each calculation, gone when the field's text changes.
+    void mark_uncounted_fields();
+    void unmark(QLineEdit* field);
+    void translate_marks();
+
+    // Where the keyboard focus goes back when a secondary window closes.
+    void remember_focus(QWidget* opener);
+    void give_focus_back();
 
     QString text_of(Key key) const { return text(language, key); }
     bool secondary_window_open() const { return recipe_window || mult_window; }
@@ -140,6 +161,11 @@ private:
     int notice_ms_;
     bool started_ = false;
     QScrollArea* worksheet_scroll_ = nullptr;
+    std::unique_ptr<WorksheetGrid> worksheet_grid_;
+    std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
+    QPointer<QWidget> return_focus_;
+    QSet<QLineEdit*> marked_;
+    ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};
 };
 
 } // namespace panuvo

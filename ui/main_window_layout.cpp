@@ -88,36 +88,40 @@ void IngredientApp::create_input_fields() {
     // again: 2,000 rows took 7 s. Added while the grid is hidden, the rows
     // appear with it, in one layout pass.
     input_frame->hide();
-    auto* grid = new QGridLayout(input_frame);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    worksheet_grid_ = std::make_unique<WorksheetGrid>(input_frame);
+    WorksheetGrid& grid = *worksheet_grid_;
     int row = 0;
     for (const QString& name : get_ingredients()) {
-        auto* label = new QLabel(name + QStringLiteral(" :"), input_frame);
-        grid->addWidget(label, row, 0, Qt::AlignLeft);
+        QWidget* block = grid.row_parent(row);
+        auto* label = new RowLabel(name + QStringLiteral(" :"), block);
+        grid.place(label, row, 0, Qt::AlignLeft);
         labels << label;
-        QLineEdit* amount = field(input_frame, AMOUNT_CHARS, QStringLiteral("0"));
+        QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
         amount->setAccessibleName(name);
-        grid->addWidget(amount, row, 1, Qt::AlignHCenter);
+        grid.place(amount, row, 1, Qt::AlignHCenter);
         entries.insert(name, amount);
         ++row;
     }
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i, ++row) {
         const QString& key = EXTRA_INGREDIENTS[i];
-        QLineEdit* name = field(input_frame, EXTRA_NAME_CHARS, default_extra_name(language, i + 1));
+        QWidget* block = grid.row_parent(row);
+        QLineEdit* name = field(block, EXTRA_NAME_CHARS, default_extra_name(language, i + 1));
         name->setAccessibleName(key);
-        grid->addWidget(name, row, 0, Qt::AlignLeft);
+        grid.place(name, row, 0, Qt::AlignLeft);
         extraname_entries.insert(key, name);
-        auto* label = new QLabel(QStringLiteral("(g) :"), input_frame);
-        grid->addWidget(label, row, 1, Qt::AlignLeft);
+        auto* label = new QLabel(QStringLiteral("(g) :"), block);
+        grid.place(label, row, 1, Qt::AlignLeft);
         labels << label;
-        QLineEdit* amount = field(input_frame, AMOUNT_CHARS, QStringLiteral("0"));
+        QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
         amount->setAccessibleName(key + QStringLiteral(" (g)"));
-        grid->addWidget(amount, row, 2, Qt::AlignHCenter);
+        grid.place(amount, row, 2, Qt::AlignHCenter);
         entries.insert(key, amount);
     }
-    for (QLineEdit* amount : entries)
+    for (QLineEdit* amount : entries) {
         QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });
+        QObject::connect(amount, &QLineEdit::textChanged, root, [this, amount] { unmark(amount); });
+    }
+    apply_worksheet_sizes();
     input_frame->show();
 }
 
@@ -143,6 +147,7 @@ void IngredientApp::create_recipe_section() {
 void IngredientApp::create_total_display() {
     auto* grid = new QGridLayout(total_frame);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
     total_label = new QLabel(total_frame);
     total_label->setObjectName(QStringLiteral("total_label"));
     grid->addWidget(total_label, 0, 0, Qt::AlignLeft);

@@ -3,6 +3,7 @@
 #include "data/reference_data.h"
 #include "texts/texts.h"
 #include "ui/ingredient_app.h"
+#include "ui/program_icon.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -11,6 +12,9 @@
 namespace panuvo {
 
 int run_program(const QString& data_dir, Dialogs& dialogs, Desktop& desktop, int notice_ms) {
+    // Before the first window: the boxes and notices carry the icon too.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_FILE_NAME));
+    QApplication::setWindowIcon(program_icon());
     auto loaded = load_reference_data(data_dir);
     if (const auto* failure = std::get_if<StartupFailure>(&loaded)) {
         // Shown before any window exists, so it has no owner; always English.

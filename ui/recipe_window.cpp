@@ -40,6 +40,7 @@ QStringList IngredientApp::get_recipe_names() const {
 void IngredientApp::open_recipe_window() {
     if (raise_if_open(recipe_window))
         return;
+    remember_focus(choose_btn);
     disable_ui_elements();
     auto* window = new SecondaryWindow(root, QStringLiteral("recipe_window"),
                                        text_of(Key::recipe_window_title),
@@ -70,19 +71,25 @@ void IngredientApp::open_recipe_window() {
         load_recipe(selected.first()->text());
         on_recipe_window_close();
     });
+    // Return on the highlighted line chooses it, as a click does.
+    QObject::connect(list, &QListWidget::itemActivated, window,
+                     [](QListWidgetItem* item) { item->setSelected(true); });
     auto* cancel = new QPushButton(text_of(Key::cancel), content);
     cancel->setObjectName(QStringLiteral("cancel_btn"));
+    cancel->setAutoDefault(true); // Return presses it when it has the focus
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { on_recipe_window_close(); });
     column->addWidget(cancel, 0, Qt::AlignHCenter);
     column->addSpacing(10);
 
     fix_window_size(window, content, QSize(20, 20));
-    window->show();
+    window->present();
 }
 
 void IngredientApp::on_recipe_window_close() {
-    if (close_secondary(recipe_window))
+    if (close_secondary(recipe_window)) {
         enable_ui_elements();
+        give_focus_back();
+    }
 }
 
 } // namespace panuvo

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace panuvo {
@@ -19,7 +20,9 @@ SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& object_name, con
     setWindowTitle(title);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING);
-    outer->addWidget(content_);
+    // The window is sized to the content plus a fixed margin; what the margin
+    // leaves over stays below the content.
+    outer->addWidget(content_, 0, Qt::AlignTop);
 }
 
 bool raise_if_open(const QPointer<QWidget>& handle) {
@@ -39,9 +42,21 @@ bool close_secondary(QPointer<QWidget>& handle) {
     return true;
 }
 
+void SecondaryWindow::present() {
+    show();
+    activateWindow();
+}
+
 void SecondaryWindow::destroy_later() {
     hide();
     deleteLater();
+}
+
+void SecondaryWindow::set_default_button(QPushButton* button) {
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+    button->setDefault(true);
+    default_button_ = button;
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
@@ -53,6 +68,14 @@ void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
     // Escape leaves the window as its Cancel button does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         on_close_request_();
+        return;
+    }
+    // A line edit passes Return on to its window; the keypad's Enter comes
+    // with the keypad modifier.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && mods == Qt::NoModifier && default_button_ && default_button_->isEnabled()) {
+        default_button_->click();
         return;
     }
     QWidget::keyPressEvent(event);

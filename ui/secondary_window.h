@@ -6,6 +6,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QPushButton;
 
 namespace panuvo {
 
@@ -18,9 +19,15 @@ public:
                     std::function<void()> on_close_request);
     // The frame that holds the window's widgets, 10 px inside its edges.
     QWidget* content() const { return content_; }
+    // Shows the window with the keyboard focus, as a dialog takes it, also
+    // where no window manager hands it over.
+    void present();
     // Hides the window and deletes it once control is back in the event
     // loop, so that it can be closed from one of its own handlers.
     void destroy_later();
+    // Return or Enter in any field of the window presses `button`, as in a
+    // dialog; on a focused button of the window they press that button.
+    void set_default_button(QPushButton* button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -29,6 +36,7 @@ protected:
 private:
     std::function<void()> on_close_request_;
     QWidget* content_;
+    QPointer<QPushButton> default_button_;
 };
 
 // Raises the window `handle` holds, if it still exists; tells whether it did.

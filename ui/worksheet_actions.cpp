@@ -3,6 +3,7 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "ui/field_text.h"
 #include "worksheet/extra_names.h"
 #include "worksheet/numbers.h"
 #include "worksheet/recipe_fill.h"
@@ -42,19 +43,20 @@ void IngredientApp::calculate_total() {
     const QString total = total_number_text(sheet_total(row_texts(), get_conversions()));
     total_var.set(total + QStringLiteral(" g"));
     newtotal_var.set(total);
+    mark_uncounted_fields();
 }
 
 void IngredientApp::reset_extra_names() {
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
         QLineEdit* name = extraname_entries.value(EXTRA_INGREDIENTS[i]);
-        name->setText(default_extra_name(language, i + 1));
+        set_field_text(name, default_extra_name(language, i + 1));
         name->setEnabled(!secondary_window_open());
     }
 }
 
 void IngredientApp::reset_values() {
     for (QLineEdit* field : amount_fields()) {
-        field->setText(QStringLiteral("0"));
+        set_field_text(field, QStringLiteral("0"));
         field->setEnabled(!secondary_window_open());
     }
     reset_extra_names();
@@ -88,11 +90,14 @@ void IngredientApp::set_language(Lang new_language) {
 
     for (auto it = remembered.cbegin(); it != remembered.cend(); ++it)
         if (QLineEdit* field = entries.value(it.key())) {
-            field->setText(it.value());
+            set_field_text(field, it.value());
             field->setEnabled(!secondary_window_open());
         }
     reset_extra_names();
     update_language();
+    translate_marks();
+    toolkit_texts_.use(language);
+    fit_to_content();
 }
 
 void IngredientApp::rescale_values(double new_total) {
@@ -114,13 +119,13 @@ void IngredientApp::load_recipe(const QString& selected_recipe) {
     reset_values();
     for (const auto& [row, amount] : fill.amounts)
         if (QLineEdit* field = entries.value(row)) {
-            field->setText(amount);
+            set_field_text(field, amount);
             field->setEnabled(false);
         }
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i)
         if (fill.extra_names[i]) {
             QLineEdit* name = extraname_entries.value(EXTRA_INGREDIENTS[i]);
-            name->setText(*fill.extra_names[i]);
+            set_field_text(name, *fill.extra_names[i]);
             name->setEnabled(false);
         }
     calculate_total();

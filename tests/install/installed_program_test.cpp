@@ -7,6 +7,7 @@
 #include "install/virtual_display.h"
 #include "texts/texts.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,12 +15,20 @@
 namespace panuvo::testing {
 namespace {
 
+// The one menu entry the install rules put in share/applications.
+QString menu_entry() {
+    const QDir folder(user_tree().path(QStringLiteral("share/applications")));
+    const QStringList entries = folder.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    return entries.size() == 1 ? folder.filePath(entries.front()) : QString();
+}
+
 class InstalledProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(user_tree().ok()) << user_tree().install().output.toStdString();
-        const auto entry = read_desktop_entry(
-            user_tree().path(QStringLiteral("share/applications/org.panuvo.Panuvo.desktop")));
+        const QString entry_path = menu_entry();
+        ASSERT_FALSE(entry_path.isEmpty()) << "not one menu entry in share/applications";
+        const auto entry = read_desktop_entry(entry_path);
         command_ = exec_program(entry.value(QStringLiteral("Exec")));
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.setWorkingDirectory(elsewhere_.path());
@@ -43,8 +52,8 @@ protected:
 // Watches the program's windows until the main window shows, or the start-up
 // failure box does, or the program ends.
 TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
-    if (!VirtualDisplay::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_TRUE(VirtualDisplay::available())
+        << "needs Xvfb and xdotool, which scripts/install-deps --tests installs";
     const VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -77,17 +86,20 @@ TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     FAIL() << "no window titled " << main_title.toStdString();
 }
 
-// Without an X server the check is weaker: the program must not end at start
-// (a missing library, a crash); the failure box itself would not end it.
-TEST_F(InstalledProgram, KeepsRunningWithoutADisplay) {
-    if (VirtualDisplay::available())
-        GTEST_SKIP() << "the main window is checked under Xvfb";
+// Without any windowing system the program cannot show even its failure
+// box: it says so in one line and ends with status 1, not with Qt's abort.
+TEST_F(InstalledProgram, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
     program_.setProcessEnvironment(env);
     program_.start(command_, {});
     ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
-    EXPECT_FALSE(program_.waitForFinished(3'000)) << ended();
+    ASSERT_TRUE(program_.waitForFinished(10'000)) << "still running without a display";
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 1);
+    EXPECT_EQ(program_.readAll().toStdString(),
+              "panuvo needs a graphical desktop: no X display is set (DISPLAY is empty)\n");
 }
 
 } // namespace

@@ -45,6 +45,13 @@ ReferenceData small_reference_data() {
     return data;
 }
 
+QWidget* next_tab_stop(QWidget* w) {
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
 void AppFixture::SetUp() {
     root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);

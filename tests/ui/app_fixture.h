@@ -16,6 +16,9 @@ namespace panuvo::testing {
 // a bread recipe and a cream recipe.
 ReferenceData small_reference_data();
 
+// The widget that Tab moves the focus to from `w`.
+QWidget* next_tab_stop(QWidget* w);
+
 // The main window built on the small catalogue, with recording dialogs and
 // desktop and 1 ms start-up notices.
 class AppFixture : public ::testing::Test {

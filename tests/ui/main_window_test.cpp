@@ -3,7 +3,6 @@
 #include "data/extra_rows.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -17,19 +16,17 @@ namespace {
 
 class MainWindow : public AppFixture {
 protected:
-    static QWidget* next_tab_stop(QWidget* w) {
-        do
-            w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus));
-        return w;
-    }
     int top_of(QWidget* w) const { return w->mapTo(root, QPoint(0, 0)).y(); }
-    // Grid row and column of `w` in the worksheet grid.
-    std::pair<int, int> cell_of(QWidget* w) const {
-        auto* grid = static_cast<QGridLayout*>(app->input_frame->layout());
-        int row = -1, column = -1, row_span = 0, column_span = 0;
-        grid->getItemPosition(grid->indexOf(w), &row, &column, &row_span, &column_span);
-        return {row, column};
+    std::pair<int, int> cell_of(QWidget* w) const { return cell_in(app->worksheet_grid(), w); }
+
+public:
+    // Grid row and column of `w` in the worksheet grid, seen as one grid.
+    static std::pair<int, int> cell_in(const WorksheetGrid& grid, QWidget* w) {
+        for (int row = 0; row < grid.row_count(); ++row)
+            for (int column = 0; column < 3; ++column)
+                if (grid.cell(row, column) == w)
+                    return {row, column};
+        return {-1, -1};
     }
 };
 
@@ -86,17 +83,40 @@ TEST_F(MainWindow, PlacesIngredientRowsThenExtraRowsInTheGrid) {
     EXPECT_EQ(app->entries.size(), 6);
 }
 
+// Only the paddings of the layout separate a label from its display.
+TEST_F(MainWindow, TotalRowsPutNoSpacingBetweenLabelAndDisplay) {
+    root->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->total_entry->x(), app->total_label->geometry().right() + 1);
+    EXPECT_EQ(app->newtotal_entry->x(), app->newtotal_label->geometry().right() + 1);
+}
+
 TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
     ReferenceData empty;
     FakeDialogs other_dialogs;
     QWidget other_root;
     IngredientApp other(&other_root, {empty, other_dialogs, desktop, 1});
-    auto* grid = static_cast<QGridLayout*>(other.input_frame->layout());
-    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(other.worksheet_grid().row_count(), 3);
     EXPECT_EQ(other.labels.size(), 3);
-    int row = -1, column = -1, rs = 0, cs = 0;
-    grid->getItemPosition(grid->indexOf(other.entries.value("extra 3")), &row, &column, &rs, &cs);
-    EXPECT_EQ(std::make_pair(row, column), std::make_pair(2, 2));
+    EXPECT_EQ(cell_in(other.worksheet_grid(), other.entries.value("extra 3")),
+              std::make_pair(2, 2));
+}
+
+TEST_F(MainWindow, EveryWindowCarriesTheProgramsIcon) {
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+    const auto expect_icon = [&](QWidget* window) {
+        const QIcon icon = window->windowIcon();
+        EXPECT_EQ(icon.availableSizes(), sizes) << window->objectName().toStdString();
+        // Compiled in: every size reads.
+        for (const QSize& size : sizes)
+            EXPECT_EQ(icon.pixmap(size).size(), size) << window->objectName().toStdString();
+    };
+    expect_icon(root);
+    app->open_multiplication_window();
+    expect_icon(app->mult_window);
+    app->on_mult_window_close();
+    app->open_recipe_window();
+    expect_icon(app->recipe_window);
 }
 
 TEST_F(MainWindow, ListsTheSevenLockableButtonsInOrder) {

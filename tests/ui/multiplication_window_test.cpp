@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -175,4 +176,44 @@ TEST_F(MultiplicationWindow, EscapeClosesLikeCancel) {
     app->open_multiplication_window();
     QTest::keyClick(app->multiply_entry, Qt::Key_Escape);
     expect_closed_and_unlocked();
+}
+
+// Each widget keeps its own padding, inside its cell: 5 px above and below
+// every field, 5 px left and right of " x " and " g ", 10 px above and below
+// the button row and 5 px on either side of each button. The window is the
+// content plus 20 x 40 px, the content at its top.
+TEST_F(MultiplicationWindow, KeepsEachWidgetsOwnPadding) {
+    app->open_multiplication_window();
+    settle();
+    QWidget* content = app->multiply_entry->parentWidget();
+    const auto at = [content](QWidget* w) {
+        return QRect(w->mapTo(content, QPoint(0, 0)), w->size());
+    };
+    const auto gap_below = [&](QWidget* upper, QWidget* lower) {
+        return at(lower).top() - at(upper).bottom() - 1;
+    };
+    EXPECT_EQ(at(app->left_entries[0]).top(), 5);
+    for (int i = 1; i < 7; ++i)
+        EXPECT_EQ(gap_below(app->left_entries[i - 1], app->left_entries[i]), 10) << i;
+    EXPECT_EQ(gap_below(app->left_entries[6], app->multiply_entry), 10);
+    EXPECT_EQ(gap_below(app->multiply_entry, app->divide_entry), 10);
+    QPushButton* enter = window_button("enter_btn");
+    QPushButton* cancel = window_button("cancel_btn");
+    EXPECT_EQ(gap_below(app->divide_entry, enter), 5 + 10);
+    EXPECT_EQ(content->height() - at(enter).bottom() - 1, 10);
+    EXPECT_EQ(at(cancel).left() - at(enter).right() - 1, 5 + 5);
+
+    // The multiplier field fills its column, which the weight column follows
+    // at once; the " g " column ends 5 px after its label.
+    EXPECT_EQ(at(app->right_entries[0]).left() - at(app->multiply_entry).right() - 1, 0);
+    QLabel* grams = nullptr;
+    for (QLabel* label : content->findChildren<QLabel*>())
+        if (label->text() == " g " && !grams)
+            grams = label;
+    ASSERT_TRUE(grams);
+    EXPECT_EQ(at(grams).left() - at(app->right_entries[0]).right() - 1, 5);
+    EXPECT_EQ(content->width() - at(grams).right() - 1, 5);
+
+    EXPECT_EQ(content->pos(), QPoint(10, 10));
+    EXPECT_EQ(app->mult_window->size(), content->sizeHint() + QSize(20, 40));
 }

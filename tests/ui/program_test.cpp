@@ -52,4 +52,7 @@ TEST(Program, RunsUntilTheMainWindowIsClosedAndEndsWithZero) {
     EXPECT_EQ(run_program(program_dir(), dialogs, desktop, 1), 0);
     EXPECT_EQ(title, "Calculateur d'ingrédients");
     EXPECT_TRUE(dialogs.shown.empty());
+    // Docks and task switchers find the menu entry, and with it the icon.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.panuvo.Panuvo");
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
 }

@@ -1,0 +1,72 @@
+#include "support/qt_printers.h"
+#include "ui/display_check.h"
+
+#include <gtest/gtest.h>
+
+using namespace panuvo;
+
+TEST(DisplayCheck, PlatformsAreTriedAsQtChoosesThem) {
+    struct Case {
+        const char* name;
+        PlatformRequest request;
+        QStringList platforms;
+    };
+    const Case cases[] = {
+        {"nothing_set", {"", "", false}, {"xcb"}},
+        {"x11_session", {"", "x11", false}, {"xcb"}},
+        {"wayland_session", {"", "wayland", false}, {"wayland", "xcb"}},
+        {"wayland_session_on_gnome", {"", "wayland", true}, {"xcb"}},
+        {"asked_for", {"offscreen", "wayland", false}, {"offscreen"}},
+        {"list_with_options", {"wayland;xcb:nomitshm", "", false}, {"wayland", "xcb"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platforms_to_try(c.request), c.platforms) << c.name;
+}
+
+TEST(DisplayCheck, NamesWhyNoPlatformCanShowAWindow) {
+    DisplayFacts none;
+    none.wayland_display = "wayland-0";
+    DisplayFacts x_refuses = none;
+    x_refuses.x_display = ":5";
+    DisplayFacts x_answers = x_refuses;
+    x_answers.x_connects = true;
+    DisplayFacts wayland_stopped = none;
+    wayland_stopped.wayland_plugin = true;
+    DisplayFacts wayland_running = wayland_stopped;
+    wayland_running.wayland_running = true;
+    struct Case {
+        const char* name;
+        QStringList platforms;
+        DisplayFacts facts;
+        std::optional<QString> problem;
+    };
+    const Case cases[] = {
+        {"no_display", {"xcb"}, none, "no X display is set (DISPLAY is empty)"},
+        {"x_refuses", {"xcb"}, x_refuses, "cannot connect to the X display :5"},
+        {"x_answers", {"xcb"}, x_answers, std::nullopt},
+        {"wayland_only_without_qt_wayland",
+         {"wayland", "xcb"},
+         none,
+         "Qt's Wayland support is not installed (package qt6-wayland); "
+         "no X display is set (DISPLAY is empty)"},
+        {"wayland_stopped",
+         {"wayland"},
+         wayland_stopped,
+         "no Wayland display wayland-0 is running"},
+        {"wayland_running", {"wayland", "xcb"}, wayland_running, std::nullopt},
+        {"x_refuses_then_wayland", {"xcb", "wayland"}, wayland_running, std::nullopt},
+        {"wayland_running_but_not_asked_for",
+         {"xcb"},
+         wayland_running,
+         "no X display is set (DISPLAY is empty); "
+         "QT_QPA_PLATFORM=wayland would use the Wayland display wayland-0"},
+        {"other_platforms_left_to_qt", {"offscreen"}, none, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(display_problem(c.platforms, c.facts), c.problem) << c.name;
+}
+
+TEST(DisplayCheck, TheLineNamesTheProgramAndTheReason) {
+    EXPECT_EQ(no_display_line("no X display is set (DISPLAY is empty)"),
+              "panuvo needs a graphical desktop: no X display is set (DISPLAY is empty)");
+}

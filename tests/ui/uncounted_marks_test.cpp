@@ -1,0 +1,96 @@
+// Amounts that count for nothing are marked after each calculation, and the
+// mark changes nothing that any operation computes.
+#include "app_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+class UncountedMarks : public AppFixture {
+protected:
+    bool marked(const QString& row) const {
+        QLineEdit* field = amount(row);
+        const bool noted = !field->toolTip().isEmpty();
+        EXPECT_EQ(field->accessibleDescription(), field->toolTip());
+        // The tint is the field's own: an unmarked field shows its parent's.
+        const bool tinted = field->palette().color(QPalette::Active, QPalette::Base) !=
+                            app->input_frame->palette().color(QPalette::Active, QPalette::Base);
+        EXPECT_EQ(noted, tinted) << row.toStdString();
+        return noted;
+    }
+    QStringList marked_rows() const {
+        QStringList rows;
+        for (const QString& row :
+             QStringList{"Farine (g)", "Lait (ml)", "Sel (g)", "extra 1", "extra 2"})
+            if (marked(row))
+                rows << row;
+        return rows;
+    }
+    // Flour "500g", milk 100 ml, salt "-200", extra 1 empty, extra 2 "1 000".
+    void type_sheet() {
+        type("Farine (g)", "500g");
+        type("Lait (ml)", "100");
+        type("Sel (g)", "-200");
+        type("extra 1", "");
+        type("extra 2", "1 000");
+    }
+};
+
+} // namespace
+
+TEST_F(UncountedMarks, CalculatingMarksTypedTextThatCountsZeroAndChangesNothing) {
+    type_sheet();
+    EXPECT_EQ(marked_rows(), QStringList());
+    app->send_email();
+    QTest::mouseClick(app->calc_btn, Qt::LeftButton);
+    EXPECT_EQ(marked_rows(), QStringList({"Farine (g)", "Sel (g)", "extra 2"}));
+    EXPECT_EQ(amount("Farine (g)")->toolTip(), "pas un nombre : compte pour 0");
+    EXPECT_EQ(app->total_var.get(), "200.0 g");
+    EXPECT_EQ(amount("Farine (g)")->text(), "500g");
+    EXPECT_EQ(amount("Sel (g)")->text(), "-200");
+    // The listing reads the texts as they were.
+    app->total_var.set("0 g");
+    app->send_email();
+    ASSERT_EQ(desktop.opened_urls.size(), 2u);
+    EXPECT_EQ(desktop.opened_urls[1], desktop.opened_urls[0]);
+}
+
+TEST_F(UncountedMarks, AMarkGoesWithItsTextAndWithAReset) {
+    type_sheet();
+    app->calculate_total();
+    type("Farine (g)", "500");
+    EXPECT_EQ(marked_rows(), QStringList({"Sel (g)", "extra 2"}));
+    app->reset_values();
+    EXPECT_EQ(marked_rows(), QStringList());
+}
+
+TEST_F(UncountedMarks, RescalingWritesWhatItAlwaysWroteAndLeavesNoMark) {
+    type_sheet();
+    app->calculate_total();
+    app->rescale_values(400);
+    EXPECT_EQ(amount("Farine (g)")->text(), "0.0");
+    EXPECT_EQ(amount("Lait (ml)")->text(), "200.0");
+    EXPECT_EQ(amount("extra 2")->text(), "0.0");
+    EXPECT_EQ(app->total_var.get(), "400.0 g");
+    EXPECT_EQ(marked_rows(), QStringList());
+}
+
+TEST_F(UncountedMarks, RecipeLoadingClearsTheMarksOfTheRowsItResets) {
+    type_sheet();
+    app->calculate_total();
+    app->load_recipe("Pain");
+    EXPECT_EQ(marked_rows(), QStringList());
+    EXPECT_EQ(app->total_var.get(), "400.0 g");
+}
+
+TEST_F(UncountedMarks, TheNoteFollowsTheLanguage) {
+    type("Sel (g)", "abc");
+    app->calculate_total();
+    app->set_language(Lang::DE);
+    EXPECT_TRUE(marked("Salz (g)"));
+    EXPECT_EQ(amount("Salz (g)")->toolTip(), QString::fromUtf8("keine Zahl: zählt als 0"));
+}

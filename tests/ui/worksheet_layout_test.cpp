@@ -1,0 +1,27 @@
+#include "ui/worksheet_layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace panuvo;
+
+TEST(WorksheetLayout, ColumnsAreAsWideAsTheirWidestWidget) {
+    struct Case {
+        const char* name;
+        WorksheetMeasures measures;
+        WorksheetColumns columns;
+    };
+    const Case cases[] = {
+        {"labels_wider_than_extra_names", {150, 110, 86, 30, 22}, {{150, 86, 86}, {150, 22}}},
+        {"extra_names_wider_than_labels", {90, 110, 86, 30, 22}, {{110, 86, 86}, {90, 22}}},
+        {"no_ingredients", {0, 110, 86, 30, 22}, {{110, 86, 86}, {0, 22}}},
+        {"unit_label_wider_than_amounts", {150, 110, 20, 30, 22}, {{150, 30, 20}, {150, 22}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lay_out_columns(c.measures), c.columns) << c.name;
+}
+
+TEST(WorksheetLayout, BlocksHoldSixtyFourRowsEach) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {3, 1}, {64, 1}, {65, 2}, {2003, 32}};
+    for (const auto& [rows, blocks] : cases)
+        EXPECT_EQ(block_count(rows), blocks) << rows;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Whether Qt can reach a windowing system, found out before the QApplication
+// is built: Qt itself aborts when none answers, and the program cannot show
+// a box without one.
+namespace panuvo {
+
+// What Qt 6 chooses its platforms by.
+struct PlatformRequest {
+    QString platform;     // the "-platform" argument, else QT_QPA_PLATFORM; empty: Qt chooses
+    QString session_type; // XDG_SESSION_TYPE
+    bool gnome = false;   // XDG_CURRENT_DESKTOP or XDG_SESSION_DESKTOP names GNOME
+};
+
+// The platform plugins Qt tries, in order: "xcb" for X11, "wayland", or any
+// other (such as "offscreen").
+QStringList platforms_to_try(const PlatformRequest& request);
+
+// What was found of the two windowing systems of a Linux desktop.
+struct DisplayFacts {
+    QString x_display;            // the "-display" argument, else DISPLAY
+    bool x_connects = false;      // an X client connected to it
+    QString wayland_display;      // WAYLAND_DISPLAY, else "wayland-0"
+    bool wayland_running = false; // its socket exists
+    bool wayland_plugin = false;  // Qt's Wayland platform plugin is installed
+};
+
+// Why none of `platforms` can show a window, or nothing when one can. A
+// platform other than X11 and Wayland is left to Qt.
+std::optional<QString> display_problem(const QStringList& platforms, const DisplayFacts& facts);
+
+// The check at start, from the program's arguments and environment. It
+// connects to the X display only when Qt would.
+std::optional<QString> missing_display(int argc, char** argv);
+
+// The one line the program writes when it cannot start: "panuvo needs a
+// graphical desktop: " and the reason.
+QString no_display_line(const QString& reason);
+
+} // namespace panuvo

@@ -1,0 +1,94 @@
+// The facts of the display check, read from the arguments, the environment,
+// the installed Qt plugins and a connection to the X display.
+#include "ui/display_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QLibraryInfo>
+
+namespace panuvo {
+
+namespace {
+
+// The value after `option` ("-platform", "-display") among the arguments;
+// Qt takes "--platform" as well.
+QString option_value(int argc, char** argv, const char* option) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == option || arg == QByteArray("-") + option)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return {};
+}
+
+QString env(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+// Connects and disconnects as Qt's X11 platform would, through the X client
+// library that it loads; a display that refuses the connection fails here.
+bool x_display_connects(const QString& display) {
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
+    const auto has_error = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
+    if (!connect || !has_error || !disconnect)
+        return false;
+    void* connection = connect(display.toLocal8Bit().constData(), nullptr);
+    const bool connected = has_error(connection) == 0;
+    disconnect(connection);
+    return connected;
+}
+
+// Qt may also find the plugin through a plugin path of the user's.
+bool wayland_plugin_installed() {
+    if (!env("QT_PLUGIN_PATH").isEmpty() || !env("QT_QPA_PLATFORM_PLUGIN_PATH").isEmpty())
+        return true;
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
+// A Wayland display is a socket in the user's runtime folder, or at the
+// absolute path WAYLAND_DISPLAY gives.
+bool wayland_socket_exists(const QString& name) {
+    if (QDir::isAbsolutePath(name))
+        return QFileInfo::exists(name);
+    const QString runtime = env("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + u'/' + name);
+}
+
+PlatformRequest platform_request(int argc, char** argv) {
+    PlatformRequest request;
+    request.platform = option_value(argc, argv, "-platform");
+    if (request.platform.isEmpty())
+        request.platform = env("QT_QPA_PLATFORM");
+    request.session_type = env("XDG_SESSION_TYPE");
+    request.gnome = (env("XDG_CURRENT_DESKTOP") + env("XDG_SESSION_DESKTOP"))
+                        .contains(QLatin1String("gnome"), Qt::CaseInsensitive);
+    return request;
+}
+
+} // namespace
+
+std::optional<QString> missing_display(int argc, char** argv) {
+    const QStringList platforms = platforms_to_try(platform_request(argc, argv));
+    DisplayFacts facts;
+    facts.x_display = option_value(argc, argv, "-display");
+    if (facts.x_display.isEmpty())
+        facts.x_display = env("DISPLAY");
+    if (platforms.contains(QLatin1String("xcb")) && !facts.x_display.isEmpty())
+        facts.x_connects = x_display_connects(facts.x_display);
+    facts.wayland_display = env("WAYLAND_DISPLAY");
+    if (facts.wayland_display.isEmpty())
+        facts.wayland_display = QStringLiteral("wayland-0");
+    facts.wayland_running = wayland_socket_exists(facts.wayland_display);
+    facts.wayland_plugin = wayland_plugin_installed();
+    return display_problem(platforms, facts);
+}
+
+} // namespace panuvo

@@ -1,0 +1,67 @@
+// Amount fields that count for nothing are marked after each calculation of
+// the total, so that a typed "500g" does not vanish into the total unseen.
+// The rules stay as they are: nothing is refused or rewritten.
+#include "ui/ingredient_app.h"
+
+#include "worksheet/uncounted_amounts.h"
+#include "worksheet/uncounted_note.h"
+
+#include <QLineEdit>
+
+namespace panuvo {
+
+namespace {
+
+constexpr double WARNING_SHARE = 0.35; // of red mixed into the field's background
+
+// The theme's own background turned towards red, so that the text colour of
+// the theme stays readable on it, light or dark.
+QColor warning_tint(const QColor& base) {
+    const auto mix = [](int from, int to) { return int(from + (to - from) * WARNING_SHARE); };
+    return QColor(mix(base.red(), 255), mix(base.green(), 0), mix(base.blue(), 0));
+}
+
+void show_mark(QLineEdit* field, const QString& note) {
+    QPalette palette = field->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, warning_tint(palette.color(group, QPalette::Base)));
+    field->setPalette(palette);
+    field->setToolTip(note);
+    field->setAccessibleDescription(note);
+}
+
+void clear_mark(QLineEdit* field) {
+    field->setPalette(QPalette()); // the parent's again
+    field->setToolTip(QString());
+    field->setAccessibleDescription(QString());
+}
+
+} // namespace
+
+void IngredientApp::mark_uncounted_fields() {
+    const QString note = uncounted_note(language);
+    for (QLineEdit* field : amount_fields()) {
+        const bool uncounted = is_uncounted_amount(field->text());
+        if (uncounted && !marked_.contains(field)) {
+            show_mark(field, note);
+            marked_.insert(field);
+        } else if (!uncounted) {
+            unmark(field);
+        }
+    }
+}
+
+void IngredientApp::unmark(QLineEdit* field) {
+    if (marked_.remove(field))
+        clear_mark(field);
+}
+
+void IngredientApp::translate_marks() {
+    const QString note = uncounted_note(language);
+    for (QLineEdit* field : std::as_const(marked_)) {
+        field->setToolTip(note);
+        field->setAccessibleDescription(note);
+    }
+}
+
+} // namespace panuvo
