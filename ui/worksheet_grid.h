@@ -13,10 +13,13 @@ namespace panuvo {
 
 // An ingredient row's label, sized from outside to the widest name of its
 // language: it answers the layout with that size and never measures its own
-// text, so that a new text asks for no new layout.
+// text, so that a new text asks for no new layout. A name is shown as the
+// plain text it is, even one that looks like markup.
 class RowLabel : public QLabel {
 public:
-    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+    }
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSizeHint() const override { return minimumSize(); }
 };

@@ -1,8 +1,7 @@
 #include "app_fixture.h"
 
 #include <QComboBox>
-#include <QPushButton>
-
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,4 +68,23 @@ TEST_F(Worksheet, ResetWhileASecondaryWindowIsOpenLeavesFieldsDisabled) {
         EXPECT_FALSE(f->isEnabled());
     for (QLineEdit* f : app->extraname_entries)
         EXPECT_FALSE(f->isEnabled());
+}
+
+// A name from the catalogue is shown as written, even one that looks like
+// markup: as rich text it would lose its tags and turn bold.
+TEST(WorksheetLabels, ShowNamesThatLookLikeMarkupAsPlainText) {
+    ReferenceData data;
+    for (Lang lang : LANGUAGES)
+        data.INGREDIENTS[index_of(lang)] << QStringLiteral("<b>Vet</b> (g)");
+    data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    QWidget root;
+    IngredientApp app(&root, AppServices{data, dialogs, desktop, 1});
+    ASSERT_TRUE(app.started());
+    for (Lang lang : {Lang::FR, Lang::DE}) {
+        app.set_language(lang);
+        EXPECT_EQ(app.labels.front()->text(), QStringLiteral("<b>Vet</b> (g) :"));
+        EXPECT_EQ(app.labels.front()->textFormat(), Qt::PlainText);
+    }
 }
