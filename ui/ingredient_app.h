@@ -128,6 +128,9 @@ private:
     void fit_to_content();
     void fit_worksheet_to_screen();
     int widest_label(Lang lang);
+    // The ingredient rows' label texts, "name :", of `lang`: made at the first
+    // use of the language and kept, so that a switch back copies none.
+    const QStringList& label_texts(Lang lang);
     void apply_worksheet_sizes();
     void create_language_menu();
     void create_input_fields();
@@ -137,8 +140,9 @@ private:
     void set_tab_order();
 
     // Marks on the amount fields that count for nothing (ui/uncounted_marks.cpp):
-    // set after each calculation, gone when the field's text changes.
-    void mark_uncounted_fields();
+    // set after each calculation, from the texts it read in grid order, gone
+    // when the field's text changes.
+    void mark_uncounted_fields(const std::vector<RowText>& rows);
     void unmark(QLineEdit* field);
     void translate_marks();
 
@@ -148,9 +152,10 @@ private:
 
     QString text_of(Key key) const { return text(language, key); }
     bool secondary_window_open() const { return recipe_window || mult_window; }
-    // The rows in grid order: ingredient rows, then the extra rows.
-    std::vector<QLineEdit*> amount_fields() const;
+    // The amount fields in grid order: ingredient rows, then the extra rows.
+    const std::vector<QLineEdit*>& amount_fields() const { return amount_rows_; }
     std::vector<RowText> row_texts() const;
+    void move_rows_to_names(const QStringList& old_names, const NameMap& map);
     SheetTexts sheet_texts() const;
     void reset_extra_names();
     void show_error(const QString& message);
@@ -163,6 +168,10 @@ private:
     QScrollArea* worksheet_scroll_ = nullptr;
     std::unique_ptr<WorksheetGrid> worksheet_grid_;
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
+    std::array<std::optional<QStringList>, LANGUAGES.size()> label_texts_;
+    // The amount fields in grid order; a switch changes their keys in
+    // `entries`, never their rows.
+    std::vector<QLineEdit*> amount_rows_;
     QPointer<QWidget> return_focus_;
     QSet<QLineEdit*> marked_;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};

@@ -90,17 +90,19 @@ void IngredientApp::create_input_fields() {
     input_frame->hide();
     worksheet_grid_ = std::make_unique<WorksheetGrid>(input_frame);
     WorksheetGrid& grid = *worksheet_grid_;
+    const QStringList& names = get_ingredients();
+    const QStringList& label_text = label_texts(language);
     int row = 0;
-    for (const QString& name : get_ingredients()) {
+    for (; row < names.size(); ++row) {
         QWidget* block = grid.row_parent(row);
-        auto* label = new RowLabel(name + QStringLiteral(" :"), block);
+        auto* label = new RowLabel(label_text[row], block);
         grid.place(label, row, 0, Qt::AlignLeft);
         labels << label;
         QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
-        amount->setAccessibleName(name);
+        amount->setAccessibleName(names[row]);
         grid.place(amount, row, 1, Qt::AlignHCenter);
-        entries.insert(name, amount);
-        ++row;
+        entries.insert(names[row], amount);
+        amount_rows_.push_back(amount);
     }
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i, ++row) {
         const QString& key = EXTRA_INGREDIENTS[i];
@@ -116,6 +118,7 @@ void IngredientApp::create_input_fields() {
         amount->setAccessibleName(key + QStringLiteral(" (g)"));
         grid.place(amount, row, 2, Qt::AlignHCenter);
         entries.insert(key, amount);
+        amount_rows_.push_back(amount);
     }
     for (QLineEdit* amount : entries) {
         QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });

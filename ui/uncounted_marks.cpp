@@ -38,10 +38,11 @@ void clear_mark(QLineEdit* field) {
 
 } // namespace
 
-void IngredientApp::mark_uncounted_fields() {
+void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
     const QString note = uncounted_note(language);
-    for (QLineEdit* field : amount_fields()) {
-        const bool uncounted = is_uncounted_amount(field->text());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QLineEdit* field = amount_rows_[i];
+        const bool uncounted = is_uncounted_amount(rows[i].text);
         if (uncounted && !marked_.contains(field)) {
             show_mark(field, note);
             marked_.insert(field);

@@ -21,29 +21,25 @@ const ConversionMap& IngredientApp::get_conversions() const {
     return data_.CONVERSIONS[index_of(language)];
 }
 
-std::vector<QLineEdit*> IngredientApp::amount_fields() const {
-    std::vector<QLineEdit*> fields;
-    for (const QString& name : get_ingredients())
-        fields.push_back(entries.value(name));
-    for (const QString& key : EXTRA_INGREDIENTS)
-        fields.push_back(entries.value(key));
-    return fields;
-}
-
 std::vector<RowText> IngredientApp::row_texts() const {
+    const QStringList& names = get_ingredients();
+    const std::size_t ingredient_rows = amount_rows_.size() - EXTRA_INGREDIENTS.size();
     std::vector<RowText> rows;
-    for (const QString& name : get_ingredients())
-        rows.push_back({name, entries.value(name)->text()});
-    for (const QString& key : EXTRA_INGREDIENTS)
-        rows.push_back({key, entries.value(key)->text()});
+    rows.reserve(amount_rows_.size());
+    for (std::size_t i = 0; i < amount_rows_.size(); ++i) {
+        const QString& name = i < ingredient_rows ? names.value(qsizetype(i))
+                                                  : EXTRA_INGREDIENTS[i - ingredient_rows];
+        rows.push_back({name, amount_rows_[i]->text()});
+    }
     return rows;
 }
 
 void IngredientApp::calculate_total() {
-    const QString total = total_number_text(sheet_total(row_texts(), get_conversions()));
+    const std::vector<RowText> rows = row_texts();
+    const QString total = total_number_text(sheet_total(rows, get_conversions()));
     total_var.set(total + QStringLiteral(" g"));
     newtotal_var.set(total);
-    mark_uncounted_fields();
+    mark_uncounted_fields(rows);
 }
 
 void IngredientApp::reset_extra_names() {
@@ -55,9 +51,10 @@ void IngredientApp::reset_extra_names() {
 }
 
 void IngredientApp::reset_values() {
+    const bool enabled = !secondary_window_open();
     for (QLineEdit* field : amount_fields()) {
         set_field_text(field, QStringLiteral("0"));
-        field->setEnabled(!secondary_window_open());
+        field->setEnabled(enabled);
     }
     reset_extra_names();
     total_var.set(QStringLiteral("0 g"));
@@ -68,36 +65,57 @@ void IngredientApp::set_language(Lang new_language) {
     const QStringList old_names = get_ingredients();
     const NameMap& map = data_.INGREDIENT_MAPS.map(language, new_language);
     language = new_language;
-    const QStringList& new_names = get_ingredients();
-
-    QHash<QString, QString> remembered;
-    for (const QString& old : old_names)
-        if (const std::optional<QString> name = map.lookup(old); name && entries.contains(old))
-            remembered.insert(*name, entries.value(old)->text());
-
-    // The reader keeps the six lists aligned and of one length, so every
-    // row moves to the new name at its own position.
-    QHash<QString, QLineEdit*> rekeyed;
-    for (const QString& key : EXTRA_INGREDIENTS)
-        rekeyed.insert(key, entries.value(key));
-    for (qsizetype i = 0; i < new_names.size() && i < old_names.size(); ++i) {
-        labels[i]->setText(new_names[i] + QStringLiteral(" :"));
-        QLineEdit* field = entries.value(old_names[i]);
-        field->setAccessibleName(new_names[i]);
-        rekeyed.insert(new_names[i], field);
-    }
-    entries = rekeyed;
-
-    for (auto it = remembered.cbegin(); it != remembered.cend(); ++it)
-        if (QLineEdit* field = entries.value(it.key())) {
-            set_field_text(field, it.value());
-            field->setEnabled(!secondary_window_open());
-        }
+    move_rows_to_names(old_names, map);
     reset_extra_names();
     update_language();
     translate_marks();
     toolkit_texts_.use(language);
     fit_to_content();
+}
+
+// Every row keeps its field, with its text and its place, under the new name
+// at its position; then each remembered text goes back to the field that its
+// name keys now. The reader's lists are aligned, so the map sends every name
+// to the one at its own row and each field takes back the text it has: then
+// nothing needs remembering, and only the fields' states are set.
+void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameMap& map) {
+    const QStringList& new_names = get_ingredients();
+    const qsizetype rows = std::min(new_names.size(), old_names.size());
+    bool in_place = new_names.size() == old_names.size();
+    for (qsizetype i = 0; i < rows && in_place; ++i)
+        in_place = map.lookup(old_names[i]) == new_names[i];
+
+    QHash<QString, QString> remembered;
+    if (!in_place)
+        for (const QString& old : old_names)
+            if (const std::optional<QString> name = map.lookup(old); name && entries.contains(old))
+                remembered.insert(*name, entries.value(old)->text());
+
+    const QStringList& label_text = label_texts(language);
+    QHash<QString, QLineEdit*> rekeyed;
+    rekeyed.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
+    for (const QString& key : EXTRA_INGREDIENTS)
+        rekeyed.insert(key, entries.value(key));
+    for (qsizetype i = 0; i < rows; ++i) {
+        labels[i]->setText(label_text[i]);
+        QLineEdit* field = amount_rows_[std::size_t(i)];
+        if (field->accessibleName() != new_names[i])
+            field->setAccessibleName(new_names[i]);
+        rekeyed.insert(new_names[i], field);
+    }
+    entries = std::move(rekeyed);
+
+    const bool enabled = !secondary_window_open();
+    if (in_place) {
+        for (qsizetype i = 0; i < rows; ++i)
+            amount_rows_[std::size_t(i)]->setEnabled(enabled);
+        return;
+    }
+    for (auto it = remembered.cbegin(); it != remembered.cend(); ++it)
+        if (QLineEdit* field = entries.value(it.key())) {
+            set_field_text(field, it.value());
+            field->setEnabled(enabled);
+        }
 }
 
 void IngredientApp::rescale_values(double new_total) {
@@ -106,11 +124,15 @@ void IngredientApp::rescale_values(double new_total) {
         show_error(text_of(*amounts.error));
         return;
     }
-    const std::vector<QLineEdit*> fields = amount_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i]->setText(amounts.texts[i]);
-        fields[i]->setEnabled(false); // the closing window unlocks them
-    }
+    const std::vector<QLineEdit*>& fields = amount_fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        set_field_text(fields[i], amounts.texts[i]);
+    // Left disabled, for the closing window to unlock. From the last row up:
+    // a focused field that is disabled hands the focus on to the next one in
+    // the tab order, and top down the focus would visit, and scroll to, every
+    // row below it.
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field)
+        (*field)->setEnabled(false);
     calculate_total();
 }
 

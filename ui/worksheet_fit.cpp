@@ -104,13 +104,20 @@ void IngredientApp::fit_worksheet_to_screen() {
 // Each language's widest label is measured once, at the first switch to it.
 int IngredientApp::widest_label(Lang lang) {
     std::optional<int>& widest = widest_labels_[index_of(lang)];
-    if (!widest) {
-        QStringList texts;
-        for (const QString& name : data_.INGREDIENTS[index_of(lang)])
-            texts << name + QStringLiteral(" :");
-        widest = labels.isEmpty() ? 0 : widest_text(labels.front()->font(), texts);
-    }
+    if (!widest)
+        widest = labels.isEmpty() ? 0 : widest_text(labels.front()->font(), label_texts(lang));
     return *widest;
+}
+
+const QStringList& IngredientApp::label_texts(Lang lang) {
+    std::optional<QStringList>& texts = label_texts_[index_of(lang)];
+    if (!texts) {
+        texts.emplace();
+        texts->reserve(data_.INGREDIENTS[index_of(lang)].size());
+        for (const QString& name : data_.INGREDIENTS[index_of(lang)])
+            *texts << name + QStringLiteral(" :");
+    }
+    return *texts;
 }
 
 void IngredientApp::apply_worksheet_sizes() {

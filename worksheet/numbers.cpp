@@ -1,9 +1,11 @@
 #include "worksheet/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace panuvo {
 
@@ -61,22 +63,38 @@ std::optional<long> check_grammar(QStringView s) {
     return magnitude + exponent;
 }
 
+// The characters of `s` as bytes, in `stack` when they fit, else in `heap`:
+// the grammar check left only ASCII. A field is read at every calculation, so
+// a short text costs no allocation.
+std::string_view ascii_of(QStringView s, std::array<char, 64>& stack, std::string& heap) {
+    char* out = stack.data();
+    if (std::size_t(s.size()) > stack.size()) {
+        heap.resize(std::size_t(s.size()));
+        out = heap.data();
+    }
+    for (qsizetype i = 0; i < s.size(); ++i)
+        out[i] = char(s[i].unicode());
+    return {out, std::size_t(s.size())};
+}
+
 std::optional<double> parse(QStringView text) {
     const QStringView s = text.trimmed();
     const std::optional<long> magnitude = check_grammar(s);
     if (!magnitude)
         return std::nullopt;
-    // from_chars takes no leading '+'; the grammar check left only ASCII.
-    const QStringView body = s.startsWith(u'+') ? s.mid(1) : s;
-    const std::string ascii = body.toLatin1().toStdString();
+    // from_chars takes no leading '+'.
+    std::array<char, 64> stack;
+    std::string heap;
+    const std::string_view ascii = ascii_of(s.startsWith(u'+') ? s.mid(1) : s, stack, heap);
     double value = 0;
-    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    const char* end = ascii.data() + ascii.size();
+    const auto [stop, ec] = std::from_chars(ascii.data(), end, value);
     if (ec == std::errc::result_out_of_range) {
         if (*magnitude > 0)
             return std::nullopt; // beyond the largest double
         return ascii.front() == '-' ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || end != ascii.data() + ascii.size())
+    if (ec != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }
@@ -95,64 +113,116 @@ std::optional<double> read_plain_number(QStringView text) {
     return parse(text);
 }
 
+namespace {
+
+// A short piece of text built in place, without allocating: the longest
+// display number, "-1.2345678901234567e-308", has 24 characters.
+class ShortText {
+public:
+    void add(char c) { chars_[size_++] = c; }
+    void add(std::string_view s) {
+        s.copy(chars_.data() + size_, s.size());
+        size_ += s.size();
+    }
+    void add_zeros(std::size_t count) {
+        std::fill_n(chars_.data() + size_, count, '0');
+        size_ += count;
+    }
+    QString text() const { return QString::fromLatin1(chars_.data(), qsizetype(size_)); }
+
+private:
+    std::array<char, 48> chars_{};
+    std::size_t size_ = 0;
+};
+
+// `digits` in plain notation, the first at the decimal exponent `exponent`
+// (-4 to 15), with at least one digit after the point.
+void add_plain(ShortText& out, std::string_view digits, int exponent) {
+    if (exponent < 0) {
+        out.add("0.");
+        out.add_zeros(std::size_t(-exponent - 1));
+        out.add(digits);
+        return;
+    }
+    const std::size_t int_len = std::size_t(exponent) + 1;
+    if (digits.size() <= int_len) {
+        out.add(digits);
+        out.add_zeros(int_len - digits.size());
+        out.add(".0");
+    } else {
+        out.add(digits.substr(0, int_len));
+        out.add('.');
+        out.add(digits.substr(int_len));
+    }
+}
+
+void add_exponent_form(ShortText& out, std::string_view digits, int exponent) {
+    out.add(digits[0]);
+    if (digits.size() > 1) {
+        out.add('.');
+        out.add(digits.substr(1));
+    }
+    out.add(exponent < 0 ? "e-" : "e+");
+    const int abs_exp = std::abs(exponent);
+    if (abs_exp < 10)
+        out.add('0');
+    std::array<char, 8> exp_digits{};
+    out.add({exp_digits.data(),
+             std::to_chars(exp_digits.data(), exp_digits.data() + exp_digits.size(), abs_exp).ptr});
+}
+
+} // namespace
+
 QString display_number(double value) {
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     // Shortest round-trip digits, always in scientific form: "d.ddde±x".
-    std::array<char, 64> buf{};
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-    const std::string sci(buf.data(), res.ptr);
-    const auto e_pos = sci.find('e');
-    const bool negative = sci.front() == '-';
-    std::string digits;
+    std::array<char, 32> buf{};
+    const char* sci_end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific)
+            .ptr;
+    const std::string_view sci(buf.data(), std::size_t(sci_end - buf.data()));
+    const std::size_t e_pos = sci.find('e');
+    std::array<char, 24> digit_buf{};
+    std::size_t digit_count = 0;
     for (char c : sci.substr(0, e_pos))
         if (c >= '0' && c <= '9')
-            digits += c;
-    const int exponent = std::stoi(sci.substr(e_pos + 1));
-    std::string out = negative ? "-" : "";
-    if (value == 0) {
-        out += "0.0";
-    } else if (exponent >= -4 && exponent < 16) {
-        if (exponent < 0) {
-            out += "0." + std::string(-exponent - 1, '0') + digits;
-        } else {
-            const std::size_t int_len = exponent + 1;
-            if (digits.size() <= int_len)
-                out += digits + std::string(int_len - digits.size(), '0') + ".0";
-            else
-                out += digits.substr(0, int_len) + "." + digits.substr(int_len);
-        }
-    } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
-        const int abs_exp = std::abs(exponent);
-        out += exponent < 0 ? "e-" : "e+";
-        if (abs_exp < 10)
-            out += '0';
-        out += std::to_string(abs_exp);
-    }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+            digit_buf[digit_count++] = c;
+    const std::string_view digits(digit_buf.data(), digit_count);
+    const std::string_view exponent_text = sci.substr(e_pos + 1);
+    int exponent = 0;
+    std::from_chars(exponent_text.data() + (exponent_text.front() == '+'),
+                    exponent_text.data() + exponent_text.size(), exponent);
+    ShortText out;
+    if (sci.front() == '-')
+        out.add('-');
+    if (value == 0)
+        out.add("0.0");
+    else if (exponent >= -4 && exponent < 16)
+        add_plain(out, digits, exponent);
+    else
+        add_exponent_form(out, digits, exponent);
+    return out.text();
 }
 
 namespace {
-// Fixed notation with two decimals of the exact value, ties to even. The
-// widest double has 309 integer digits.
-std::string fixed2(double value) {
-    std::array<char, 400> buf{};
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2);
-    return std::string(buf.data(), res.ptr);
+// Fixed notation with two decimals of the exact value, ties to even, into
+// `buf`. The widest double has 309 integer digits.
+using FixedBuffer = std::array<char, 400>;
+std::string_view fixed2(double value, FixedBuffer& buf) {
+    const char* end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2).ptr;
+    return {buf.data(), std::size_t(end - buf.data())};
 }
 } // namespace
 
 double round2(double value) {
     if (!std::isfinite(value))
         return value;
-    const std::string text = fixed2(value);
+    FixedBuffer buf;
+    const std::string_view text = fixed2(value, buf);
     double rounded = 0;
     std::from_chars(text.data(), text.data() + text.size(), rounded);
     return rounded;
@@ -161,7 +231,9 @@ double round2(double value) {
 QString two_decimals(double value) {
     if (!std::isfinite(value))
         return display_number(value);
-    return QString::fromStdString(fixed2(round2(value)));
+    FixedBuffer buf;
+    const std::string_view text = fixed2(round2(value), buf);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace panuvo

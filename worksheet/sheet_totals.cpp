@@ -11,8 +11,15 @@ double amount_of(QStringView text) {
     return amount < 0 ? 0.0 : amount;
 }
 
+namespace {
+// A row without a factor weighs its amount.
+double factor_of(const RowText& row, const ConversionMap& factors) {
+    return factors.value(row.name, 1.0);
+}
+} // namespace
+
 double weight_of(const RowText& row, const ConversionMap& factors) {
-    return amount_of(row.text) * factors.value(row.name, 1.0);
+    return amount_of(row.text) * factor_of(row, factors);
 }
 
 double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factors) {
@@ -28,7 +35,14 @@ QString total_number_text(double total) {
 
 RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
                                  double new_total) {
-    const double current = sheet_total(rows, factors);
+    // Each text is read once: for the current total and for its new amount.
+    std::vector<double> amounts;
+    amounts.reserve(rows.size());
+    double current = 0;
+    for (const RowText& row : rows) {
+        amounts.push_back(amount_of(row.text));
+        current += amounts.back() * factor_of(row, factors);
+    }
     if (!std::isfinite(current))
         return {Key::error_value, {}};
     if (current == 0)
@@ -40,8 +54,8 @@ RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const Convers
     const double scale = new_total / current;
     std::vector<QString> texts;
     texts.reserve(rows.size());
-    for (const RowText& row : rows) {
-        const double amount = amount_of(row.text) * scale;
+    for (const double typed : amounts) {
+        const double amount = typed * scale;
         if (!std::isfinite(amount))
             return {Key::error_value, {}};
         texts.push_back(display_number(round2(amount)));
