@@ -34,21 +34,19 @@ QString matched_name(const QHash<QString, QString>& first_nl, const NameMaps& in
 }
 
 Result<double> read_factor(const XmlElement& entry, const QString& name) {
-    const std::vector<const XmlElement*> conversions =
-        entry.children_named(QStringLiteral("conversion"));
-    if (conversions.empty())
+    const XmlElement* const conversion = entry.child_named("conversion");
+    if (!conversion)
         return 1.0;
-    const XmlElement& conversion = *conversions.front();
-    const std::optional<QString> text = conversion.attribute(QStringLiteral("factor"));
+    const std::optional<QString> text = conversion->attribute("factor");
     if (!text)
         return ReadError{QStringLiteral("The conversion of \"%1\" (line %2) has no factor")
                              .arg(quoted_text(name))
-                             .arg(conversion.line)};
+                             .arg(conversion->line())};
     const std::optional<double> factor = read_plain_number(*text);
     if (!factor)
         return ReadError{QStringLiteral("The factor \"%1\" of \"%2\" (line %3) is not a number")
                              .arg(quoted_text(*text), quoted_text(name))
-                             .arg(conversion.line)};
+                             .arg(conversion->line())};
     return *factor;
 }
 
@@ -58,7 +56,7 @@ Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ing
     const QHash<QString, QString> first_nl =
         first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL).names());
     Conversions conversions;
-    for (const XmlElement* entry : root.children_named(QStringLiteral("ingredient"))) {
+    for (const XmlElement* entry : root.children_named("ingredient")) {
         const std::optional<QString> name = entry_name(*entry);
         if (!name)
             continue;

@@ -22,6 +22,6 @@ QString data_file_path(const QString& dir, const QString& name);
 
 // Opens and parses data file `name` from `dir`; the failure descriptions are
 // the ones the start-up failure box shows.
-Result<XmlElement> read_data_file(const QString& dir, const QString& name);
+Result<XmlDocument> read_data_file(const QString& dir, const QString& name);
 
 } // namespace panuvo

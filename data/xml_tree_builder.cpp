@@ -2,12 +2,11 @@
 
 #include "data/xml_encoding.h"
 #include "data/xml_messages.h"
-#include "data/xml_values.h"
 
 #include <algorithm>
 #include <cstring>
 #include <expat.h>
-#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +18,14 @@ static_assert(sizeof(XML_Char) == 1, "the handlers take the parser's text as UTF
 
 namespace {
 
-// XML_Parse takes an int length: a megabyte at a time keeps any document
-// within it.
-constexpr qsizetype CHUNK_BYTES = 1 << 20;
+// Parts the namespace name, local name and prefix of the names that the XML
+// parser reports: a character that no name and no attribute value can hold.
+constexpr char XML_NAME_PARTS = '\x01';
+
+// XML_Parse takes an int length. A document is handed over whole when it
+// fits: the parser copies each part into a buffer of its own, and parts of a
+// megabyte took 15% more instructions.
+constexpr qsizetype CHUNK_BYTES = std::numeric_limits<int>::max();
 
 // Line breaks (LF, CRLF or a CR alone, as the parser counts them) in the
 // bytes of `document` from `from` to `to`, in an encoding of one byte per
@@ -75,12 +79,28 @@ struct ParserFree {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
 
-// Builds the tree from the parser's events. Elements are built on an
-// explicit stack: the path from the root to the element being read. A
-// closed element moves into its parent.
-class TreeBuilder {
+// The name as written, "prefix:local" or "local", from the namespace name,
+// local name and prefix that the parser reports apart.
+std::pair<std::string_view, std::string_view> written_name(std::string_view reported) {
+    const std::size_t local = reported.find(XML_NAME_PARTS);
+    if (local == std::string_view::npos)
+        return {{}, reported};
+    const std::string_view rest = reported.substr(local + 1);
+    const std::size_t prefix = rest.find(XML_NAME_PARTS);
+    if (prefix == std::string_view::npos)
+        return {{}, rest};
+    return {rest.substr(prefix + 1), rest.substr(0, prefix)};
+}
+
+} // namespace
+
+// Builds the tree from the parser's events. The elements being read are on
+// an explicit stack, the path from the root; a closed element waits with its
+// siblings until its parent closes, and then they move side by side into
+// the storage.
+class XmlTreeBuilder {
 public:
-    explicit TreeBuilder(const char* encoding);
+    explicit XmlTreeBuilder(const char* encoding);
     XmlRun run(QByteArrayView bytes);
 
 private:
@@ -101,21 +121,18 @@ private:
 
     void start(const XML_Char* name, const XML_Char** attributes);
     void end();
-    void keep_text();
+    XmlBytes kept(std::string_view utf8);
+    XmlBytes kept_name(const XML_Char* reported);
     qint64 current_line();
     void stop(const QString& message);
     QString here(const QString& message) const;
     XmlRun failure(QByteArrayView bytes) const;
 
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
-    XmlValues values_;
+    std::unique_ptr<XmlStorage> storage_ = std::make_unique<XmlStorage>();
     std::vector<Open> open_;
-    // The closed children of each open element, by depth: moved into their
-    // parent at its end, in one allocation of the size they need.
+    // The closed children of each open element, by depth.
     std::vector<std::vector<XmlElement>> children_;
-    // The character content of the innermost open element until its first
-    // child, as the parser hands it over in pieces.
-    std::string text_;
     std::optional<XmlElement> root_;
     qint64 count_ = 0;
     // The namespace declarations of the start tag being read: attributes as
@@ -135,7 +152,7 @@ private:
     qsizetype line_counted_to_ = 0;
 };
 
-TreeBuilder::TreeBuilder(const char* encoding)
+XmlTreeBuilder::XmlTreeBuilder(const char* encoding)
     : parser_(XML_ParserCreateNS(encoding, XML_NAME_PARTS)) {
     XML_Parser parser = parser_.get();
     XML_SetUserData(parser, this);
@@ -151,9 +168,12 @@ TreeBuilder::TreeBuilder(const char* encoding)
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
 }
 
-XmlRun TreeBuilder::run(QByteArrayView bytes) {
+XmlRun XmlTreeBuilder::run(QByteArrayView bytes) {
     bytes_ = bytes;
     eight_bit_ = !unicode_encoding(bytes);
+    // Names, values and texts together take at most as many bytes as the
+    // document in UTF-8, and about two thirds in the data files.
+    storage_->utf8.reserve(std::size_t(bytes.size()));
     qsizetype at = 0;
     do {
         const qsizetype chunk = std::min(bytes.size() - at, CHUNK_BYTES);
@@ -163,10 +183,10 @@ XmlRun TreeBuilder::run(QByteArrayView bytes) {
         at += chunk;
     } while (at < bytes.size());
     // A document that the parser took to its end has a root element.
-    return {std::move(root_).value(), {}};
+    return {XmlDocument(std::move(storage_), *root_), {}};
 }
 
-void TreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
+void XmlTreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
     if (const std::optional<QString> fault = size_fault(open_.size(), count_++))
         return stop(here(*fault));
     const int count = attribute_count(attributes);
@@ -174,45 +194,59 @@ void TreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
         return stop(QStringLiteral("A tag with more than %1 attributes (line %2)")
                         .arg(MAX_XML_ATTRIBUTES)
                         .arg(XML_GetCurrentLineNumber(parser_.get())));
-    if (!open_.empty()) {
-        keep_text();
+    if (!open_.empty())
         open_.back().has_child = true;
-    }
     XmlElement element;
-    element.name = values_.name(name);
-    element.line = current_line();
-    element.attributes = values_.attributes(attributes, count);
-    open_.push_back({std::move(element)});
+    element.storage_ = storage_.get();
+    element.name_ = kept_name(name);
+    element.line_ = current_line();
+    element.attributes_at_ = std::uint32_t(storage_->attributes.size());
+    element.attribute_count_ = std::uint32_t(count);
+    for (const XML_Char** at = attributes; *at; at += 2) {
+        const XmlBytes attribute_name = kept_name(at[0]);
+        storage_->attributes.push_back({attribute_name, kept(at[1])});
+    }
+    // The text comes next in the storage, and nothing else until the first
+    // child.
+    element.text_.at = qsizetype(storage_->utf8.size());
+    open_.push_back({element});
     if (children_.size() < open_.size())
         children_.resize(open_.size());
 }
 
-void TreeBuilder::end() {
-    keep_text();
-    XmlElement done = std::move(open_.back().element);
+void XmlTreeBuilder::end() {
+    XmlElement done = open_.back().element;
     open_.pop_back();
     std::vector<XmlElement>& gathered = children_[open_.size()];
-    if (!gathered.empty()) {
-        done.children.assign(std::make_move_iterator(gathered.begin()),
-                             std::make_move_iterator(gathered.end()));
-        gathered.clear();
-    }
+    std::vector<XmlElement>& elements = storage_->elements;
+    done.children_at_ = std::uint32_t(elements.size());
+    done.child_count_ = std::uint32_t(gathered.size());
+    elements.insert(elements.end(), gathered.begin(), gathered.end());
+    gathered.clear();
     if (open_.empty())
-        root_ = std::move(done);
+        root_ = done;
     else
-        children_[open_.size() - 1].push_back(std::move(done));
+        children_[open_.size() - 1].push_back(done);
 }
 
-// Moves the collected text into the innermost open element.
-void TreeBuilder::keep_text() {
-    if (text_.empty())
-        return;
-    open_.back().element.text = values_.text(text_);
-    text_.clear();
+XmlBytes XmlTreeBuilder::kept(std::string_view utf8) {
+    const XmlBytes bytes{qsizetype(storage_->utf8.size()), qsizetype(utf8.size())};
+    storage_->utf8.append(utf8);
+    return bytes;
+}
+
+XmlBytes XmlTreeBuilder::kept_name(const XML_Char* reported) {
+    const auto [prefix, local] = written_name(reported);
+    if (prefix.empty())
+        return kept(local);
+    const XmlBytes bytes{qsizetype(storage_->utf8.size()),
+                         qsizetype(prefix.size() + 1 + local.size())};
+    storage_->utf8.append(prefix).append(1, ':').append(local);
+    return bytes;
 }
 
 // The line of the start of the parser's current event.
-qint64 TreeBuilder::current_line() {
+qint64 XmlTreeBuilder::current_line() {
     if (!eight_bit_)
         return qint64(XML_GetCurrentLineNumber(parser_.get()));
     const qsizetype at = qsizetype(XML_GetCurrentByteIndex(parser_.get()));
@@ -221,18 +255,18 @@ qint64 TreeBuilder::current_line() {
     return line_;
 }
 
-void TreeBuilder::stop(const QString& message) {
+void XmlTreeBuilder::stop(const QString& message) {
     fault_ = message;
     XML_StopParser(parser_.get(), XML_FALSE);
 }
 
 // `message` at the start of the parser's current event.
-QString TreeBuilder::here(const QString& message) const {
+QString XmlTreeBuilder::here(const QString& message) const {
     return positioned(message, qint64(XML_GetCurrentLineNumber(parser_.get())),
                       qint64(XML_GetCurrentColumnNumber(parser_.get())));
 }
 
-XmlRun TreeBuilder::failure(QByteArrayView bytes) const {
+XmlRun XmlTreeBuilder::failure(QByteArrayView bytes) const {
     if (fault_)
         return {ReadError{*fault_}, {}};
     const XML_Error code = XML_GetErrorCode(parser_.get());
@@ -244,33 +278,36 @@ XmlRun TreeBuilder::failure(QByteArrayView bytes) const {
             unknown_encoding_};
 }
 
-void XMLCALL TreeBuilder::on_start(void* self, const XML_Char* name, const XML_Char** attributes) {
-    static_cast<TreeBuilder*>(self)->start(name, attributes);
+void XMLCALL XmlTreeBuilder::on_start(void* self, const XML_Char* name,
+                                      const XML_Char** attributes) {
+    static_cast<XmlTreeBuilder*>(self)->start(name, attributes);
 }
 
 // After a stop in the start handler, the parser still reports the end of an
 // empty element (<a/>), which was never opened here.
-void XMLCALL TreeBuilder::on_end(void* self, const XML_Char*) {
-    auto* builder = static_cast<TreeBuilder*>(self);
+void XMLCALL XmlTreeBuilder::on_end(void* self, const XML_Char*) {
+    auto* builder = static_cast<XmlTreeBuilder*>(self);
     if (!builder->fault_)
         builder->end();
 }
 
-void XMLCALL TreeBuilder::on_text(void* self, const XML_Char* text, int length) {
-    auto* builder = static_cast<TreeBuilder*>(self);
-    if (!builder->open_.empty() && !builder->open_.back().has_child)
-        builder->text_.append(text, std::size_t(length));
+void XMLCALL XmlTreeBuilder::on_text(void* self, const XML_Char* text, int length) {
+    auto* builder = static_cast<XmlTreeBuilder*>(self);
+    if (builder->open_.empty() || builder->open_.back().has_child)
+        return;
+    builder->storage_->utf8.append(text, std::size_t(length));
+    builder->open_.back().element.text_.size += length;
 }
 
-void XMLCALL TreeBuilder::on_namespace(void* self, const XML_Char*, const XML_Char*) {
-    ++static_cast<TreeBuilder*>(self)->declarations_;
+void XMLCALL XmlTreeBuilder::on_namespace(void* self, const XML_Char*, const XML_Char*) {
+    ++static_cast<XmlTreeBuilder*>(self)->declarations_;
 }
 
 // The parser takes any version; the document is read by the rules of XML
 // 1.0, so it must be one.
-void XMLCALL TreeBuilder::on_declaration(void* self, const XML_Char* version,
-                                         const XML_Char* encoding, int) {
-    auto* builder = static_cast<TreeBuilder*>(self);
+void XMLCALL XmlTreeBuilder::on_declaration(void* self, const XML_Char* version,
+                                            const XML_Char* encoding, int) {
+    auto* builder = static_cast<XmlTreeBuilder*>(self);
     builder->declared_encoding_ = encoding;
     if (version && std::string_view(version) != "1.0")
         builder->stop(builder->here(
@@ -280,24 +317,22 @@ void XMLCALL TreeBuilder::on_declaration(void* self, const XML_Char* version,
 // Data files need no document type, and refusing it keeps out entities:
 // expansion bombs (a few kilobytes that grow to gigabytes) and references to
 // outside files or servers.
-void XMLCALL TreeBuilder::on_doctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*,
-                                     int) {
-    auto* builder = static_cast<TreeBuilder*>(self);
+void XMLCALL XmlTreeBuilder::on_doctype(void* self, const XML_Char*, const XML_Char*,
+                                        const XML_Char*, int) {
+    auto* builder = static_cast<XmlTreeBuilder*>(self);
     builder->stop(builder->here(
         QStringLiteral("A document type declaration (DOCTYPE) is not allowed in a data file")));
 }
 
 // Encodings beyond UTF-8, UTF-16, ISO-8859-1 and US-ASCII are left to the
 // caller, which decodes the document itself.
-int XMLCALL TreeBuilder::on_unknown_encoding(void* self, const XML_Char* name, XML_Encoding*) {
-    static_cast<TreeBuilder*>(self)->unknown_encoding_ = name;
+int XMLCALL XmlTreeBuilder::on_unknown_encoding(void* self, const XML_Char* name, XML_Encoding*) {
+    static_cast<XmlTreeBuilder*>(self)->unknown_encoding_ = name;
     return XML_STATUS_ERROR;
 }
 
-} // namespace
-
 XmlRun build_xml_tree(QByteArrayView bytes, const char* encoding) {
-    return TreeBuilder(encoding).run(bytes);
+    return XmlTreeBuilder(encoding).run(bytes);
 }
 
 } // namespace panuvo

@@ -9,7 +9,7 @@ namespace panuvo {
 
 // What one run of the XML parser over a document gave.
 struct XmlRun {
-    Result<XmlElement> root;
+    Result<XmlDocument> root;
     // The encoding that the document declares, when the parser does not know
     // it (the root is then a failure); empty otherwise.
     QByteArray unknown_encoding;

@@ -45,11 +45,11 @@ TEST(XmlEncodings, ReadsEveryEncodingADocumentMayBeIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_TRUE(root.ok()) << root.error().toStdString();
-        EXPECT_EQ(root.value().name, "r");
+        EXPECT_EQ(root.value().name(), "r");
         EXPECT_EQ(root.value().attribute("a"), QString::fromUtf8("\xC3\xA9"));
-        EXPECT_EQ(root.value().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(root.value().text(), QString::fromUtf8(c.text));
     }
 }
 
@@ -77,7 +77,7 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_FALSE(root.ok());
         EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
     }

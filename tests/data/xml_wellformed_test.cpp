@@ -82,7 +82,7 @@ TEST(XmlWellFormedness, RefusesEachFaultWithTheReadersMessageAndPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_FALSE(root.ok());
         EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
     }
