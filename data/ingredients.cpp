@@ -58,12 +58,12 @@ Result<NameLists> load_ingredients(const XmlElement& root) {
         const std::optional<QString> nl_name = entry_name(*entry);
         if (!nl_name || !is_catalogue_entry(*entry))
             continue;
-        const std::array<QString, 6> names = translated_names(*entry, *nl_name);
+        std::array<QString, 6> names = translated_names(*entry, *nl_name);
         if (std::optional<ReadError> error =
                 overlong_name(names, QStringLiteral("ingredient"), entry->line()))
             return *error;
         for (Lang lang : LANGUAGES)
-            lists[index_of(lang)].append(names[index_of(lang)]);
+            lists[index_of(lang)].append(std::move(names[index_of(lang)]));
         lines.push_back(entry->line());
     }
     if (std::optional<ReadError> error = check_names_usable(lists, lines))

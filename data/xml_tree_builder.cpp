@@ -29,24 +29,25 @@ constexpr qsizetype CHUNK_BYTES = std::numeric_limits<int>::max();
 
 // Line breaks (LF, CRLF or a CR alone, as the parser counts them) in the
 // bytes of `document` from `from` to `to`, in an encoding of one byte per
-// ASCII character.
-qint64 line_breaks(QByteArrayView document, qsizetype from, qsizetype to) {
+// ASCII character. `carriage_returns` tells whether the document holds a CR
+// at all: most hold none.
+qint64 line_breaks(QByteArrayView document, qsizetype from, qsizetype to,
+                   bool carriage_returns) {
+    const char* const begin = document.data() + from;
     const char* const end = document.data() + to;
-    const char* const document_end = document.data() + document.size();
     qint64 breaks = 0;
-    for (const char* at = document.data() + from; at < end; ++at) {
+    for (const char* at = begin; at < end; ++at) {
         at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
         if (!at)
             break;
         ++breaks;
     }
-    for (const char* at = document.data() + from; at < end; ++at) {
-        at = static_cast<const char*>(std::memchr(at, '\r', std::size_t(end - at)));
-        if (!at)
-            break;
-        if (at + 1 == document_end || at[1] != '\n')
+    if (!carriage_returns)
+        return breaks;
+    const char* const document_end = document.data() + document.size();
+    for (const char* at = begin; at < end; ++at)
+        if (*at == '\r' && (at + 1 == document_end || at[1] != '\n'))
             ++breaks;
-    }
     return breaks;
 }
 
@@ -97,18 +98,16 @@ std::pair<std::string_view, std::string_view> written_name(std::string_view repo
 // Builds the tree from the parser's events. The elements being read are on
 // an explicit stack, the path from the root; a closed element waits with its
 // siblings until its parent closes, and then they move side by side into
-// the storage.
+// the storage. The parser reports text only from a start tag to the next
+// tag, since an element's text ends at its first child: most of a data
+// file's text is the blanks after end tags, and each line of them was two
+// calls.
 class XmlTreeBuilder {
 public:
     explicit XmlTreeBuilder(const char* encoding);
     XmlRun run(QByteArrayView bytes);
 
 private:
-    struct Open {
-        XmlElement element;
-        bool has_child = false;
-    };
-
     static void XMLCALL on_start(void* self, const XML_Char* name, const XML_Char** attributes);
     static void XMLCALL on_end(void* self, const XML_Char* name);
     static void XMLCALL on_text(void* self, const XML_Char* text, int length);
@@ -130,7 +129,7 @@ private:
 
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
     std::unique_ptr<XmlStorage> storage_ = std::make_unique<XmlStorage>();
-    std::vector<Open> open_;
+    std::vector<XmlElement> open_;
     // The closed children of each open element, by depth.
     std::vector<std::vector<XmlElement>> children_;
     std::optional<XmlElement> root_;
@@ -148,6 +147,7 @@ private:
     // character again and took a tenth of the time.
     QByteArrayView bytes_;
     bool eight_bit_ = false;
+    bool carriage_returns_ = false;
     qint64 line_ = 1;
     qsizetype line_counted_to_ = 0;
 };
@@ -158,7 +158,6 @@ XmlTreeBuilder::XmlTreeBuilder(const char* encoding)
     XML_SetUserData(parser, this);
     XML_SetReturnNSTriplet(parser, XML_TRUE);
     XML_SetElementHandler(parser, on_start, on_end);
-    XML_SetCharacterDataHandler(parser, on_text);
     XML_SetStartNamespaceDeclHandler(parser, on_namespace);
     XML_SetXmlDeclHandler(parser, on_declaration);
     XML_SetStartDoctypeDeclHandler(parser, on_doctype);
@@ -171,6 +170,7 @@ XmlTreeBuilder::XmlTreeBuilder(const char* encoding)
 XmlRun XmlTreeBuilder::run(QByteArrayView bytes) {
     bytes_ = bytes;
     eight_bit_ = !unicode_encoding(bytes);
+    carriage_returns_ = eight_bit_ && bytes.contains('\r');
     // Names, values and texts together take at most as many bytes as the
     // document in UTF-8, and about two thirds in the data files.
     storage_->utf8.reserve(std::size_t(bytes.size()));
@@ -194,8 +194,6 @@ void XmlTreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
         return stop(QStringLiteral("A tag with more than %1 attributes (line %2)")
                         .arg(MAX_XML_ATTRIBUTES)
                         .arg(XML_GetCurrentLineNumber(parser_.get())));
-    if (!open_.empty())
-        open_.back().has_child = true;
     XmlElement element;
     element.storage_ = storage_.get();
     element.name_ = kept_name(name);
@@ -209,13 +207,15 @@ void XmlTreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
     // The text comes next in the storage, and nothing else until the first
     // child.
     element.text_.at = qsizetype(storage_->utf8.size());
-    open_.push_back({element});
+    open_.push_back(element);
+    XML_SetCharacterDataHandler(parser_.get(), on_text);
     if (children_.size() < open_.size())
         children_.resize(open_.size());
 }
 
 void XmlTreeBuilder::end() {
-    XmlElement done = open_.back().element;
+    XML_SetCharacterDataHandler(parser_.get(), nullptr);
+    XmlElement done = open_.back();
     open_.pop_back();
     std::vector<XmlElement>& gathered = children_[open_.size()];
     std::vector<XmlElement>& elements = storage_->elements;
@@ -250,7 +250,7 @@ qint64 XmlTreeBuilder::current_line() {
     if (!eight_bit_)
         return qint64(XML_GetCurrentLineNumber(parser_.get()));
     const qsizetype at = qsizetype(XML_GetCurrentByteIndex(parser_.get()));
-    line_ += line_breaks(bytes_, line_counted_to_, at);
+    line_ += line_breaks(bytes_, line_counted_to_, at, carriage_returns_);
     line_counted_to_ = at;
     return line_;
 }
@@ -293,10 +293,8 @@ void XMLCALL XmlTreeBuilder::on_end(void* self, const XML_Char*) {
 
 void XMLCALL XmlTreeBuilder::on_text(void* self, const XML_Char* text, int length) {
     auto* builder = static_cast<XmlTreeBuilder*>(self);
-    if (builder->open_.empty() || builder->open_.back().has_child)
-        return;
     builder->storage_->utf8.append(text, std::size_t(length));
-    builder->open_.back().element.text_.size += length;
+    builder->open_.back().text_.size += length;
 }
 
 void XMLCALL XmlTreeBuilder::on_namespace(void* self, const XML_Char*, const XML_Char*) {
