@@ -47,35 +47,6 @@ void append_utf8(QByteArray& utf8, char32_t c) {
     }
 }
 
-bool declares_utf8(QByteArrayView declared) {
-    const QByteArray name = declared.toByteArray();
-    return name.isEmpty() || name.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
-           name.compare("US-ASCII", Qt::CaseInsensitive) == 0;
-}
-
-// The length of the UTF-8 sequence that `lead` begins, or 0 for a byte
-// that begins none.
-int sequence_length(uchar lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
-bool invalid_utf8_at(QByteArrayView bytes, qsizetype at) {
-    const int length = sequence_length(uchar(bytes[at]));
-    if (length == 0 || at + length > bytes.size())
-        return true;
-    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString character = decode(bytes.sliced(at, length));
-    return decode.hasError();
-}
-
 } // namespace
 
 std::optional<QStringConverter::Encoding> unicode_encoding(QByteArrayView bytes) {
@@ -126,6 +97,11 @@ Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encodin
     return utf8;
 }
 
+QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decoder(bytes)).toUtf8();
+}
+
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder) {
     const QString text = decoder(bytes);
     if (!decoder.hasError())
@@ -138,10 +114,6 @@ Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& deco
         place.pass(c.unicode());
     }
     return ReadError{place.fault()};
-}
-
-bool misencoded_at(QByteArrayView bytes, QByteArrayView declared, qsizetype at) {
-    return at >= 0 && at < bytes.size() && declares_utf8(declared) && invalid_utf8_at(bytes, at);
 }
 
 } // namespace panuvo

@@ -26,15 +26,12 @@ std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encod
 // partial one.
 Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
+// UTF-16 `bytes` in that `encoding`, in which utf16_fault found no fault,
+// written as UTF-8, a byte-order mark too.
+QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
+
 // `bytes` decoded and written as UTF-8, or the reader's message for the
 // first character that `decoder` could not decode.
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
-
-// Whether the XML parser's fault at byte `at` of 8-bit `bytes`, which declare
-// the encoding `declared` (empty when they declare none), is bytes that
-// UTF-8 (or its subset US-ASCII) cannot decode: a stray or missing
-// continuation byte, an overlong form, a surrogate or a code point past
-// U+10FFFF.
-bool misencoded_at(QByteArrayView bytes, QByteArrayView declared, qsizetype at);
 
 } // namespace panuvo

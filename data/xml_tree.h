@@ -61,7 +61,7 @@ public:
     qint64 line() const { return line_; }
 
 private:
-    friend class XmlTreeBuilder;
+    friend class XmlParser;
 
     std::string_view utf8(XmlBytes bytes) const;
 
