@@ -123,9 +123,10 @@ qint64 line_feeds(const Byte* begin, const Byte* end) {
         std::uint64_t word;
         std::memcpy(&word, at, 8);
         const std::uint64_t x = word ^ FEEDS;
-        // The high bit of each byte that was a line feed.
-        const std::uint64_t zero = ~(((x & LOW) + LOW) | x | LOW);
-        count += __builtin_popcountll(zero);
+        // The high bit of each byte that was a line feed, moved to its low
+        // bit; the product adds the eight bytes up in its highest one.
+        const std::uint64_t feeds = ~(((x & LOW) + LOW) | x | LOW) >> 7;
+        count += qint64((feeds * 0x0101010101010101ULL) >> 56);
     }
     for (; at < end; ++at)
         count += *at == '\n';

@@ -40,7 +40,7 @@ inline qint64 require_sound(const XmlElement& element, int depth = 1) {
 
 // The document the bytes hold, or nothing when the parser refuses them.
 inline std::optional<XmlDocument> parse(const uint8_t* data, size_t size) {
-    Result<XmlElement> root = parse_xml_document(bytes_of(data, size));
+    Result<XmlDocument> root = parse_xml_document(bytes_of(data, size));
     if (!root.ok()) {
         // Every refusal says where in the document it is.
         require(root.error().contains(QStringLiteral(" (line ")));
