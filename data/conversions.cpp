@@ -14,10 +14,13 @@ namespace {
 // 18% of the instructions of reading a 2,000-ingredient catalogue.
 QHash<QString, QString> first_by_normalised_name(const QStringList& nl_names) {
     QHash<QString, QString> first;
+    first.reserve(nl_names.size());
     for (const QString& nl : nl_names) {
-        const QString key = normalize_ingredient_name(nl);
-        if (!first.contains(key))
-            first.insert(key, nl);
+        // One hash of the key: a new one grows the table by one.
+        const qsizetype known = first.size();
+        QString& kept = first[normalize_ingredient_name(nl)];
+        if (first.size() != known)
+            kept = nl;
     }
     return first;
 }

@@ -17,7 +17,8 @@ std::optional<ReadError> check_names_usable(const NameLists& lists,
                                             const std::vector<qint64>& lines) {
     for (Lang lang : LANGUAGES) {
         const QStringList& names = lists[index_of(lang)];
-        QSet<QString> seen;
+        // Views of the names in `lists`: the set copies no string.
+        QSet<QStringView> seen;
         seen.reserve(names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString& name = names[i];
@@ -29,7 +30,7 @@ std::optional<ReadError> check_names_usable(const NameLists& lists,
             // One hash of the name, not two: a name already there leaves
             // the size as it was.
             const qsizetype before = seen.size();
-            seen.insert(name);
+            seen.insert(QStringView(name));
             if (seen.size() == before)
                 return ReadError{QStringLiteral("The %1 ingredient name \"%2\" (line %3) is "
                                                 "used by an earlier ingredient")

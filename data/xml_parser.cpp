@@ -200,9 +200,21 @@ private:
     std::string_view name(bool qualified, std::size_t* colon = nullptr);
     bool name_start();
     char32_t character();
-    bool skip_space();
-    bool at(std::string_view literal) const;
-    void need() const;
+    bool skip_space() {
+        const Byte* const start = p_;
+        while (p_ < end_ && is_space(*p_))
+            ++p_;
+        return p_ != start;
+    }
+    bool at(std::string_view literal) const {
+        return std::size_t(end_ - p_) >= literal.size() &&
+               std::memcmp(p_, literal.data(), literal.size()) == 0;
+    }
+    // A document that ends within markup leaves it unclosed.
+    void need() const {
+        if (p_ == end_)
+            fail(UNCLOSED_TOKEN, token_);
+    }
 
     void open(const Byte* tag, std::string_view element_name, std::size_t colon);
     void close();
@@ -801,24 +813,6 @@ char32_t XmlParser::character() {
         fail(INVALID_TOKEN, p_);
     p_ += c.bytes;
     return c.code;
-}
-
-bool XmlParser::skip_space() {
-    const Byte* const start = p_;
-    while (p_ < end_ && is_space(*p_))
-        ++p_;
-    return p_ != start;
-}
-
-bool XmlParser::at(std::string_view literal) const {
-    return std::size_t(end_ - p_) >= literal.size() &&
-           std::memcmp(p_, literal.data(), literal.size()) == 0;
-}
-
-// A document that ends within markup leaves it unclosed.
-void XmlParser::need() const {
-    if (p_ == end_)
-        fail(UNCLOSED_TOKEN, token_);
 }
 
 void XmlParser::open(const Byte* tag, std::string_view element_name, std::size_t colon) {

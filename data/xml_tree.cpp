@@ -5,10 +5,6 @@
 
 namespace panuvo {
 
-std::string_view XmlElement::utf8(XmlBytes bytes) const {
-    return std::string_view(storage_->utf8).substr(std::size_t(bytes.at), std::size_t(bytes.size));
-}
-
 QString XmlElement::name() const {
     return storage_ ? QString::fromUtf8(utf8(name_)) : QString();
 }

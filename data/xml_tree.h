@@ -90,6 +90,10 @@ struct XmlStorage {
     std::vector<XmlElement> elements;
 };
 
+inline std::string_view XmlElement::utf8(XmlBytes bytes) const {
+    return {storage_->utf8.data() + bytes.at, std::size_t(bytes.size)};
+}
+
 // A parsed document: its root element, holding the storage of all elements.
 class XmlDocument : public XmlElement {
 public:

@@ -108,8 +108,7 @@ private:
         ++of(self).declarations_;
     }
 
-    static void XMLCALL on_declaration(void* self, const XML_Char* version, const XML_Char*,
-                                       int) {
+    static void XMLCALL on_declaration(void* self, const XML_Char* version, const XML_Char*, int) {
         if (version && std::string_view(version) != "1.0")
             of(self).stop();
     }

@@ -20,9 +20,13 @@ std::optional<Lang> lang_from_code(QStringView code) {
 }
 
 std::optional<Lang> lang_from_code(std::string_view utf8_code) {
-    for (Lang lang : LANGUAGES)
-        if (utf8_code == CODES[index_of(lang)])
+    if (utf8_code.size() != 2)
+        return std::nullopt;
+    for (Lang lang : LANGUAGES) {
+        const std::string_view code = CODES[index_of(lang)];
+        if (utf8_code[0] == code[0] && utf8_code[1] == code[1])
             return lang;
+    }
     return std::nullopt;
 }
 
