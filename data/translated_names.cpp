@@ -58,10 +58,10 @@ std::optional<ReadError> overlong_name(const std::array<QString, 6>& names, cons
 }
 
 std::optional<QString> entry_name(const XmlElement& entry) {
-    const std::optional<std::string_view> name = entry.attribute_utf8("name");
-    if (!name || name->empty())
+    std::optional<QString> name = entry.attribute("name");
+    if (!name || name->isEmpty())
         return std::nullopt;
-    return QString::fromUtf8(*name);
+    return name;
 }
 
 } // namespace panuvo

@@ -5,8 +5,24 @@
 
 namespace panuvo {
 
+namespace {
+
+// QString::fromUtf8 takes a leading U+FEFF for a byte-order mark and drops
+// it; in a name or text it is a character like any other.
+QString string_of(std::string_view utf8) {
+    constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    qsizetype marks = 0;
+    while (utf8.substr(std::size_t(marks) * MARK.size()).starts_with(MARK))
+        ++marks;
+    const std::string_view rest = utf8.substr(std::size_t(marks) * MARK.size());
+    const QString converted = QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+    return marks == 0 ? converted : QString(marks, QChar(0xFEFF)) + converted;
+}
+
+} // namespace
+
 QString XmlElement::name() const {
-    return storage_ ? QString::fromUtf8(utf8(name_)) : QString();
+    return storage_ ? string_of(utf8(name_)) : QString();
 }
 
 bool XmlElement::is(std::string_view utf8_name) const {
@@ -26,7 +42,7 @@ std::optional<QString> XmlElement::attribute(std::string_view key) const {
     const std::optional<std::string_view> value = attribute_utf8(key);
     if (!value)
         return std::nullopt;
-    return QString::fromUtf8(*value);
+    return string_of(*value);
 }
 
 QList<std::pair<QString, QString>> XmlElement::attributes() const {
@@ -34,14 +50,13 @@ QList<std::pair<QString, QString>> XmlElement::attributes() const {
     list.reserve(attribute_count_);
     for (std::uint32_t i = 0; i < attribute_count_; ++i) {
         const XmlStorage::Attribute& attribute = storage_->attributes[attributes_at_ + i];
-        list.emplace_back(QString::fromUtf8(utf8(attribute.name)),
-                          QString::fromUtf8(utf8(attribute.value)));
+        list.emplace_back(string_of(utf8(attribute.name)), string_of(utf8(attribute.value)));
     }
     return list;
 }
 
 QString XmlElement::text() const {
-    return QString::fromUtf8(text_utf8());
+    return string_of(text_utf8());
 }
 
 std::string_view XmlElement::text_utf8() const {

@@ -15,18 +15,23 @@ namespace {
 
 constexpr char NAME_PARTS = '\x01';
 
+// UTF-8 as a string, a leading U+FEFF kept as the character it is.
+QString string_of(std::string_view utf8) {
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
 // "prefix:local" or "local" from expat's namespace name, local name and
 // prefix.
 QString written_name(std::string_view reported) {
     const std::size_t local = reported.find(NAME_PARTS);
     if (local == std::string_view::npos)
-        return QString::fromUtf8(reported);
+        return string_of(reported);
     const std::string_view rest = reported.substr(local + 1);
     const std::size_t prefix = rest.find(NAME_PARTS);
     if (prefix == std::string_view::npos)
-        return QString::fromUtf8(rest);
-    return QString::fromUtf8(rest.substr(prefix + 1)) + u':' +
-           QString::fromUtf8(rest.substr(0, prefix));
+        return string_of(rest);
+    return string_of(rest.substr(prefix + 1)) + u':' + string_of(rest.substr(0, prefix));
 }
 
 struct ParserFree {
@@ -63,7 +68,14 @@ private:
     struct Open {
         ReferenceElement element;
         bool has_child = false;
+        // The text as expat hands it over, in pieces.
+        std::string text;
     };
+
+    void keep_text() {
+        Open& open = open_.back();
+        open.element.text = string_of(open.text);
+    }
 
     static Reader& of(void* self) { return *static_cast<Reader*>(self); }
 
@@ -76,20 +88,24 @@ private:
             reader.count_++ >= MAX_XML_ELEMENTS ||
             count + std::exchange(reader.declarations_, 0) > MAX_XML_ATTRIBUTES)
             return reader.stop();
-        if (!reader.open_.empty())
+        if (!reader.open_.empty() && !reader.open_.back().has_child) {
+            reader.keep_text();
             reader.open_.back().has_child = true;
+        }
         ReferenceElement element;
         element.name = written_name(name);
         element.line = qint64(XML_GetCurrentLineNumber(reader.parser_.get()));
         for (const XML_Char** at = attributes; *at; at += 2)
-            element.attributes.emplace_back(written_name(at[0]), QString::fromUtf8(at[1]));
-        reader.open_.push_back({std::move(element)});
+            element.attributes.emplace_back(written_name(at[0]), string_of(at[1]));
+        reader.open_.push_back({std::move(element), false, {}});
     }
 
     static void XMLCALL on_end(void* self, const XML_Char*) {
         Reader& reader = of(self);
         if (reader.stopped_)
             return;
+        if (!reader.open_.back().has_child)
+            reader.keep_text();
         ReferenceElement done = std::move(reader.open_.back().element);
         reader.open_.pop_back();
         if (reader.open_.empty())
@@ -101,7 +117,7 @@ private:
     static void XMLCALL on_text(void* self, const XML_Char* text, int length) {
         Reader& reader = of(self);
         if (!reader.open_.empty() && !reader.open_.back().has_child)
-            reader.open_.back().element.text += QString::fromUtf8(text, length);
+            reader.open_.back().text.append(text, std::size_t(length));
     }
 
     static void XMLCALL on_namespace(void* self, const XML_Char*, const XML_Char*) {

@@ -130,3 +130,14 @@ TEST(XmlTree, LimitsHoldExactlyAtTheirBoundaries) {
     EXPECT_EQ(parse_xml_document(flat(MAX_XML_ELEMENTS + 1)).error(),
               "More than 100000 elements (line 1, column 399999)");
 }
+
+// A U+FEFF at the start of a text or value is a character of the document,
+// not a byte-order mark to drop.
+TEST(XmlTree, KeepsAZeroWidthNoBreakSpaceThatBeginsATextOrValue) {
+    const XmlDocument root = parse_ok("\xEF\xBB\xBF<r a='\xEF\xBB\xBF\xEF\xBB\xBFx'>"
+                                      "\xEF\xBB\xBF"
+                                      "b<c/></r>");
+    const QChar mark(0xFEFF);
+    EXPECT_EQ(root.attribute("a"), QString(2, mark) + u'x');
+    EXPECT_EQ(root.text(), QString(mark) + u'b');
+}
