@@ -13,8 +13,7 @@ inline const QString CONVERSIONS_FILE = QStringLiteral("Panuvo3.xml");
 
 // A data file larger than this is refused before it is read; the shipped
 // files are a few kilobytes and a catalogue of 2,000 ingredients is about
-// 1 MB. Reading takes up to about 0.2 s per MB (one long name is matched
-// against the catalogue in every language).
+// 1.3 MB.
 inline constexpr qint64 MAX_DATA_FILE_BYTES = 4 * 1024 * 1024;
 
 // The absolute path of data file `name` in the program's directory `dir`.

@@ -9,15 +9,14 @@
 
 namespace panuvo {
 
-// UTF-16 or UTF-32, told as the XML parser tells them: by a byte-order mark
+// UTF-16 or UTF-32, told as XML tells them: by a byte-order mark
 // or by a first character '<'. Any other encoding has one byte per ASCII
 // character.
 std::optional<QStringConverter::Encoding> unicode_encoding(QByteArrayView bytes);
 
 // The reader's message for the first code unit of UTF-16 `bytes` in that
 // `encoding` that begins no character (a surrogate without its pair, or half
-// a code unit at the end), or nothing. The XML parser takes a high surrogate
-// with any unit after it for a pair.
+// a code unit at the end), or nothing.
 std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
 // UTF-32 `bytes` in that `encoding` written as UTF-8, a byte-order mark too
