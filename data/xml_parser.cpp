@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -155,13 +156,6 @@ struct PendingAttribute {
     XmlBytes value;
 };
 
-struct Binding {
-    // Empty for the default namespace.
-    std::string prefix;
-    std::string uri;
-    std::size_t depth;
-};
-
 enum class Place { Prolog, Content, Epilog };
 
 } // namespace
@@ -219,8 +213,8 @@ private:
     void open(const Byte* tag, std::string_view element_name, std::size_t colon);
     void close();
     void bind(const Byte* tag);
-    void resolve(const Byte* tag, std::string_view element_name, std::size_t colon) const;
-    const Binding* bound(std::string_view prefix) const;
+    void resolve(const Byte* tag, std::string_view element_name, std::size_t colon);
+    const std::string* bound(std::string_view prefix) const;
     void finish_text();
     XmlBytes kept(std::string_view utf8);
     qint64 line_at(const Byte* at);
@@ -250,7 +244,13 @@ private:
     bool collecting_ = false;
     qint64 count_ = 0;
     std::vector<PendingAttribute> attributes_;
-    std::vector<Binding> bindings_;
+    // The namespace of each declared prefix, innermost declaration last: a
+    // hostile file may declare thousands. The default namespace is never
+    // looked up, since no name can fault by it.
+    std::unordered_map<std::string, std::vector<std::string>> namespaces_;
+    // The prefixes declared by each open element, by its depth from 1.
+    std::vector<std::pair<std::size_t, std::string>> prefixes_;
+    std::vector<const std::string*> attribute_namespaces_;
     qint64 line_ = 1;
     const Byte* line_counted_to_ = begin_;
 };
@@ -850,8 +850,13 @@ void XmlParser::close() {
     finish_text();
     XmlElement done = open_.back();
     open_.pop_back();
-    while (!bindings_.empty() && bindings_.back().depth > open_.size())
-        bindings_.pop_back();
+    while (!prefixes_.empty() && prefixes_.back().first > open_.size()) {
+        const auto binding = namespaces_.find(prefixes_.back().second);
+        binding->second.pop_back();
+        if (binding->second.empty())
+            namespaces_.erase(binding);
+        prefixes_.pop_back();
+    }
     std::vector<XmlElement>& gathered = children_[open_.size()];
     std::vector<XmlElement>& elements = storage_->elements;
     done.children_at_ = std::uint32_t(elements.size());
@@ -885,15 +890,20 @@ void XmlParser::bind(const Byte* tag) {
             fail(must_be_xml ? RESERVED_XML_PREFIX : RESERVED_NAMESPACE, tag);
         if (uri == XMLNS_NAMESPACE)
             fail(RESERVED_NAMESPACE, tag);
-        bindings_.push_back({std::string(prefix), std::string(uri), open_.size() + 1});
+        if (prefix.empty())
+            continue;
+        namespaces_[std::string(prefix)].emplace_back(uri);
+        prefixes_.emplace_back(open_.size() + 1, prefix);
     }
 }
 
 // Every prefix of the element's name and of its attributes must be bound,
 // and no two attributes may have the same local name in one namespace.
-void XmlParser::resolve(const Byte* tag, std::string_view element_name, std::size_t colon) const {
+void XmlParser::resolve(const Byte* tag, std::string_view element_name, std::size_t colon) {
     if (colon != std::string_view::npos && !bound(element_name.substr(0, colon)))
         fail(UNBOUND_PREFIX, tag);
+    // The namespace of each attribute with a prefix, null for the others.
+    attribute_namespaces_.assign(attributes_.size(), nullptr);
     for (std::size_t i = 0; i < attributes_.size(); ++i) {
         const PendingAttribute& attribute = attributes_[i];
         if (attribute.colon == std::string_view::npos)
@@ -901,29 +911,28 @@ void XmlParser::resolve(const Byte* tag, std::string_view element_name, std::siz
         const std::string_view prefix = attribute.name.substr(0, attribute.colon);
         if (prefix == "xmlns")
             continue;
-        const Binding* const binding = bound(prefix);
-        if (!binding)
+        const std::string* const uri = bound(prefix);
+        if (!uri)
             fail(UNBOUND_PREFIX, tag);
+        attribute_namespaces_[i] = uri;
+        const std::string_view local = attribute.name.substr(attribute.colon);
         for (std::size_t j = 0; j < i; ++j) {
             const PendingAttribute& earlier = attributes_[j];
-            if (earlier.colon == std::string_view::npos ||
-                earlier.name.substr(earlier.colon) != attribute.name.substr(attribute.colon))
-                continue;
-            const Binding* const earlier_binding = bound(earlier.name.substr(0, earlier.colon));
-            if (earlier_binding && earlier_binding->uri == binding->uri)
+            if (attribute_namespaces_[j] && *attribute_namespaces_[j] == *uri &&
+                earlier.name.substr(earlier.colon) == local)
                 fail(DUPLICATE_ATTRIBUTE, tag);
         }
     }
 }
 
-const Binding* XmlParser::bound(std::string_view prefix) const {
-    static const Binding XML_BINDING{"xml", std::string(XML_NAMESPACE), 0};
+// The namespace that `prefix` names where the tag being read stands, or
+// null when it names none.
+const std::string* XmlParser::bound(std::string_view prefix) const {
+    static const std::string XML{XML_NAMESPACE};
     if (prefix == "xml")
-        return &XML_BINDING;
-    for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding)
-        if (binding->prefix == prefix)
-            return binding->uri.empty() ? nullptr : &*binding;
-    return nullptr;
+        return &XML;
+    const auto binding = namespaces_.find(std::string(prefix));
+    return binding == namespaces_.end() ? nullptr : &binding->second.back();
 }
 
 // Ends the text of the innermost open element, at its first child or its
