@@ -1,6 +1,7 @@
 #include "data/xml_chars.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace panuvo {
@@ -166,6 +167,37 @@ bool is_name_start_char(char32_t c) {
 
 bool is_name_char(char32_t c) {
     return in_ranges(std::begin(NAME_RANGES), std::end(NAME_RANGES), c);
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Eight bytes at a time.
+qint64 line_feeds(const unsigned char* begin, const unsigned char* end) {
+    constexpr std::uint64_t LOW = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t FEEDS = 0x0A0A0A0A0A0A0A0AULL;
+    qint64 count = 0;
+    const unsigned char* at = begin;
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        const std::uint64_t x = word ^ FEEDS;
+        // The high bit of each byte that was a line feed, moved to its low
+        // bit; the product adds the eight bytes up in its highest one.
+        const std::uint64_t feeds = ~(((x & LOW) + LOW) | x | LOW) >> 7;
+        count += qint64((feeds * 0x0101010101010101ULL) >> 56);
+    }
+    for (; at < end; ++at)
+        count += *at == '\n';
+    return count;
 }
 
 } // namespace panuvo

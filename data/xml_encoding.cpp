@@ -1,5 +1,6 @@
 #include "data/xml_encoding.h"
 
+#include "data/xml_chars.h"
 #include "data/xml_messages.h"
 
 #include <QString>
@@ -27,24 +28,6 @@ struct TextPlace {
 
 template <class Unit> Unit code_unit(const char* at, bool little_endian) {
     return little_endian ? qFromLittleEndian<Unit>(at) : qFromBigEndian<Unit>(at);
-}
-
-void append_utf8(QByteArray& utf8, char32_t c) {
-    if (c < 0x80) {
-        utf8 += char(c);
-    } else if (c < 0x800) {
-        utf8 += char(0xC0 | c >> 6);
-        utf8 += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        utf8 += char(0xE0 | c >> 12);
-        utf8 += char(0x80 | (c >> 6 & 0x3F));
-        utf8 += char(0x80 | (c & 0x3F));
-    } else {
-        utf8 += char(0xF0 | c >> 18);
-        utf8 += char(0x80 | (c >> 12 & 0x3F));
-        utf8 += char(0x80 | (c >> 6 & 0x3F));
-        utf8 += char(0x80 | (c & 0x3F));
-    }
 }
 
 } // namespace

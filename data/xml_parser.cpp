@@ -2,6 +2,7 @@
 
 #include "data/xml_chars.h"
 #include "data/xml_messages.h"
+#include "data/xml_namespaces.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +18,7 @@ namespace panuvo {
 namespace {
 
 using Byte = unsigned char;
+using namespace xml_bytes;
 
 // The parser's messages, as the program writes its own.
 constexpr const char* INVALID_TOKEN = "Not well-formed (invalid token)";
@@ -32,107 +33,6 @@ constexpr const char* MISPLACED_DECLARATION = "XML or text declaration not at st
 constexpr const char* MALFORMED_DECLARATION = "XML declaration not well-formed";
 constexpr const char* INCORRECT_ENCODING = "Encoding specified in XML declaration is incorrect";
 constexpr const char* UNKNOWN_ENCODING = "Unknown encoding";
-constexpr const char* UNBOUND_PREFIX = "Unbound prefix";
-constexpr const char* UNDECLARED_PREFIX = "Must not undeclare prefix";
-constexpr const char* RESERVED_XML_PREFIX =
-    "Reserved prefix (xml) must not be undeclared or bound to another namespace name";
-constexpr const char* RESERVED_XMLNS_PREFIX =
-    "Reserved prefix (xmlns) must not be declared or undeclared";
-constexpr const char* RESERVED_NAMESPACE =
-    "Prefix must not be bound to one of the reserved namespace names";
-
-constexpr std::string_view XML_NAMESPACE = "http://www.w3.org/XML/1998/namespace";
-constexpr std::string_view XMLNS_NAMESPACE = "http://www.w3.org/2000/xmlns/";
-
-// Kinds of ASCII bytes, for the loops that pass over many of them.
-enum ByteKind : std::uint8_t {
-    NAME_START = 1,  // may begin a name
-    NAME = 2,        // may continue a name
-    TEXT = 4,        // stands for itself in character content
-    VALUE = 8,       // stands for itself in an attribute value
-    COMMENT = 16,    // stands for itself in a comment
-    INSTRUCTION = 32 // stands for itself in a processing instruction
-};
-
-constexpr std::array<std::uint8_t, 256> byte_kinds() {
-    std::array<std::uint8_t, 256> kinds{};
-    for (int c = 0x20; c < 0x80; ++c)
-        kinds[c] = TEXT | VALUE | COMMENT | INSTRUCTION;
-    for (int c : {'\t', '\n'})
-        kinds[c] = TEXT | COMMENT | INSTRUCTION;
-    kinds['\r'] = COMMENT | INSTRUCTION;
-    for (int c : {'<', '&', ']'})
-        kinds[c] &= ~TEXT;
-    for (int c : {'<', '&', '"', '\''})
-        kinds[c] &= ~VALUE;
-    kinds['-'] &= ~COMMENT;
-    kinds['?'] &= ~INSTRUCTION;
-    for (int c = 'A'; c <= 'Z'; ++c)
-        kinds[c] |= NAME_START | NAME;
-    for (int c = 'a'; c <= 'z'; ++c)
-        kinds[c] |= NAME_START | NAME;
-    kinds['_'] |= NAME_START | NAME;
-    for (int c = '0'; c <= '9'; ++c)
-        kinds[c] |= NAME;
-    kinds['-'] |= NAME;
-    kinds['.'] |= NAME;
-    return kinds;
-}
-
-constexpr std::array<std::uint8_t, 256> KINDS = byte_kinds();
-
-bool is_space(Byte b) {
-    return b == ' ' || b == '\t' || b == '\n' || b == '\r';
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | c >> 6);
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | c >> 12);
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | c >> 18);
-        out += char(0x80 | (c >> 12 & 0x3F));
-        out += char(0x80 | (c >> 6 & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-// Line feeds from `begin` to `end`, eight bytes at a time.
-qint64 line_feeds(const Byte* begin, const Byte* end) {
-    constexpr std::uint64_t LOW = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t FEEDS = 0x0A0A0A0A0A0A0A0AULL;
-    qint64 count = 0;
-    const Byte* at = begin;
-    for (; end - at >= 8; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, 8);
-        const std::uint64_t x = word ^ FEEDS;
-        // The high bit of each byte that was a line feed, moved to its low
-        // bit; the product adds the eight bytes up in its highest one.
-        const std::uint64_t feeds = ~(((x & LOW) + LOW) | x | LOW) >> 7;
-        count += qint64((feeds * 0x0101010101010101ULL) >> 56);
-    }
-    for (; at < end; ++at)
-        count += *at == '\n';
-    return count;
-}
 
 // Why the document cannot be read, and where: `at` is null for a message
 // that says its place itself.
@@ -148,13 +48,6 @@ struct Fault {
 [[noreturn]] void fail_encoding(const Byte* at) {
     throw Fault{INCORRECTLY_ENCODED, at};
 }
-
-struct PendingAttribute {
-    std::string_view name;
-    // The length of the prefix, or npos.
-    std::size_t colon;
-    XmlBytes value;
-};
 
 enum class Place { Prolog, Content, Epilog };
 
@@ -184,6 +77,7 @@ private:
     void epilog();
     void doctype();
     void start_tag();
+    void attribute(const Byte* tag);
     XmlBytes attribute_value(const Byte* tag);
     void end_tag();
     void comment();
@@ -191,6 +85,7 @@ private:
     void cdata();
     void text();
     void reference(bool keep, const Byte* undefined_at);
+    char32_t character_reference(const Byte* amp);
     std::string_view name(bool qualified, std::size_t* colon = nullptr);
     bool name_start();
     char32_t character();
@@ -212,9 +107,6 @@ private:
 
     void open(const Byte* tag, std::string_view element_name, std::size_t colon);
     void close();
-    void bind(const Byte* tag);
-    void resolve(const Byte* tag, std::string_view element_name, std::size_t colon);
-    const std::string* bound(std::string_view prefix) const;
     void finish_text();
     XmlBytes kept(std::string_view utf8);
     qint64 line_at(const Byte* at);
@@ -243,14 +135,8 @@ private:
     // the text read belongs to it.
     bool collecting_ = false;
     qint64 count_ = 0;
-    std::vector<PendingAttribute> attributes_;
-    // The namespace of each declared prefix, innermost declaration last: a
-    // hostile file may declare thousands. The default namespace is never
-    // looked up, since no name can fault by it.
-    std::unordered_map<std::string, std::vector<std::string>> namespaces_;
-    // The prefixes declared by each open element, by its depth from 1.
-    std::vector<std::pair<std::size_t, std::string>> prefixes_;
-    std::vector<const std::string*> attribute_namespaces_;
+    std::vector<XmlTagAttribute> attributes_;
+    XmlNamespaces namespaces_;
     qint64 line_ = 1;
     const Byte* line_counted_to_ = begin_;
 };
@@ -456,47 +342,50 @@ void XmlParser::start_tag() {
     for (;;) {
         const bool space = skip_space();
         need();
-        if (*p_ == '>') {
-            ++p_;
+        if (*p_ == '>' || *p_ == '/') {
+            const bool empty = *p_++ == '/';
+            if (empty) {
+                need();
+                if (*p_ != '>')
+                    fail(INVALID_TOKEN, p_);
+                ++p_;
+            }
             open(tag, element_name, colon);
-            return;
-        }
-        if (*p_ == '/') {
-            ++p_;
-            need();
-            if (*p_ != '>')
-                fail(INVALID_TOKEN, p_);
-            ++p_;
-            open(tag, element_name, colon);
-            close();
+            if (empty)
+                close();
             return;
         }
         if (!space)
             fail(INVALID_TOKEN, p_);
-        const Byte* const attribute_at = p_;
-        std::size_t attribute_colon = std::string_view::npos;
-        const std::string_view attribute = name(true, &attribute_colon);
-        skip_space();
-        need();
-        if (*p_ != '=')
-            fail(INVALID_TOKEN, p_);
-        ++p_;
-        skip_space();
-        need();
-        if (*p_ != '"' && *p_ != '\'')
-            fail(INVALID_TOKEN, p_);
-        const XmlBytes value = attribute_value(tag);
-        // Namespace declarations count too: they are attributes as written.
-        if (attributes_.size() == std::size_t(MAX_XML_ATTRIBUTES))
-            throw Fault{QStringLiteral("A tag with more than %1 attributes (line %2)")
-                            .arg(MAX_XML_ATTRIBUTES)
-                            .arg(line_at(tag)),
-                        nullptr};
-        for (const PendingAttribute& earlier : attributes_)
-            if (earlier.name == attribute)
-                fail(DUPLICATE_ATTRIBUTE, attribute_at);
-        attributes_.push_back({attribute, attribute_colon, value});
+        attribute(tag);
     }
+}
+
+// An attribute of the start tag at `tag`: its name, Eq and value.
+void XmlParser::attribute(const Byte* tag) {
+    const Byte* const at = p_;
+    std::size_t colon = std::string_view::npos;
+    const std::string_view attribute_name = name(true, &colon);
+    skip_space();
+    need();
+    if (*p_ != '=')
+        fail(INVALID_TOKEN, p_);
+    ++p_;
+    skip_space();
+    need();
+    if (*p_ != '"' && *p_ != '\'')
+        fail(INVALID_TOKEN, p_);
+    const XmlBytes value = attribute_value(tag);
+    // Namespace declarations count too: they are attributes as written.
+    if (attributes_.size() == std::size_t(MAX_XML_ATTRIBUTES))
+        throw Fault{QStringLiteral("A tag with more than %1 attributes (line %2)")
+                        .arg(MAX_XML_ATTRIBUTES)
+                        .arg(line_at(tag)),
+                    nullptr};
+    for (const XmlTagAttribute& earlier : attributes_)
+        if (earlier.name == attribute_name)
+            fail(DUPLICATE_ATTRIBUTE, at);
+    attributes_.push_back({attribute_name, colon, value});
 }
 
 // The value is normalised as it is read: each blank of a line break or tab
@@ -704,33 +593,9 @@ void XmlParser::reference(bool keep, const Byte* undefined_at) {
     need();
     std::string& out = storage_->utf8;
     if (*p_ == '#') {
-        ++p_;
-        need();
-        const bool hex = *p_ == 'x';
-        if (hex)
-            ++p_;
-        char32_t value = 0;
-        const Byte* const digits = p_;
-        for (;; ++p_) {
-            need();
-            const Byte b = *p_;
-            int digit = -1;
-            if (b >= '0' && b <= '9')
-                digit = b - '0';
-            else if (hex && (b | 0x20) >= 'a' && (b | 0x20) <= 'f')
-                digit = (b | 0x20) - 'a' + 10;
-            if (digit < 0)
-                break;
-            // Past U+10FFFF the value stays there: it names no character.
-            value = std::min<char32_t>(value * (hex ? 16 : 10) + char32_t(digit), 0x110000);
-        }
-        if (p_ == digits || *p_ != ';')
-            fail(INVALID_TOKEN, p_);
-        ++p_;
-        if (!is_referable_char(value))
-            fail(BAD_CHARACTER_REFERENCE, amp);
+        const char32_t c = character_reference(amp);
         if (keep)
-            append_utf8(out, value);
+            append_utf8(out, c);
         return;
     }
     const std::string_view entity = name(false);
@@ -747,6 +612,37 @@ void XmlParser::reference(bool keep, const Byte* undefined_at) {
             return;
         }
     fail(UNDEFINED_ENTITY, undefined_at);
+}
+
+// The character that the reference at `amp` names, "&#" and its decimal
+// digits or "&#x" and its hexadecimal ones; the current byte is the '#'.
+char32_t XmlParser::character_reference(const Byte* amp) {
+    ++p_;
+    need();
+    const bool hex = *p_ == 'x';
+    if (hex)
+        ++p_;
+    char32_t value = 0;
+    const Byte* const digits = p_;
+    for (;; ++p_) {
+        need();
+        const Byte b = *p_;
+        int digit = -1;
+        if (b >= '0' && b <= '9')
+            digit = b - '0';
+        else if (hex && (b | 0x20) >= 'a' && (b | 0x20) <= 'f')
+            digit = (b | 0x20) - 'a' + 10;
+        if (digit < 0)
+            break;
+        // Past U+10FFFF the value stays there: it names no character.
+        value = std::min<char32_t>(value * (hex ? 16 : 10) + char32_t(digit), 0x110000);
+    }
+    if (p_ == digits || *p_ != ';')
+        fail(INVALID_TOKEN, p_);
+    ++p_;
+    if (!is_referable_char(value))
+        fail(BAD_CHARACTER_REFERENCE, amp);
+    return value;
 }
 
 // A name at the current byte; `qualified`, it may hold one colon between a
@@ -816,8 +712,10 @@ char32_t XmlParser::character() {
 }
 
 void XmlParser::open(const Byte* tag, std::string_view element_name, std::size_t colon) {
-    bind(tag);
-    resolve(tag, element_name, colon);
+    if (const char* fault = namespaces_.declare(attributes_, storage_->utf8, open_.size() + 1))
+        fail(fault, tag);
+    if (const char* fault = namespaces_.resolve(element_name, colon, attributes_))
+        fail(fault, tag);
     if (open_.size() >= std::size_t(MAX_XML_DEPTH))
         throw Fault{QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH),
                     tag};
@@ -828,7 +726,7 @@ void XmlParser::open(const Byte* tag, std::string_view element_name, std::size_t
     element.name_ = kept(element_name);
     element.line_ = line_at(tag);
     element.attributes_at_ = std::uint32_t(storage_->attributes.size());
-    for (const PendingAttribute& attribute : attributes_) {
+    for (const XmlTagAttribute& attribute : attributes_) {
         const std::string_view prefix = attribute.name.substr(
             0, attribute.colon == std::string_view::npos ? 0 : attribute.colon);
         if (attribute.name == "xmlns" || prefix == "xmlns")
@@ -850,13 +748,7 @@ void XmlParser::close() {
     finish_text();
     XmlElement done = open_.back();
     open_.pop_back();
-    while (!prefixes_.empty() && prefixes_.back().first > open_.size()) {
-        const auto binding = namespaces_.find(prefixes_.back().second);
-        binding->second.pop_back();
-        if (binding->second.empty())
-            namespaces_.erase(binding);
-        prefixes_.pop_back();
-    }
+    namespaces_.leave(open_.size());
     std::vector<XmlElement>& gathered = children_[open_.size()];
     std::vector<XmlElement>& elements = storage_->elements;
     done.children_at_ = std::uint32_t(elements.size());
@@ -867,72 +759,6 @@ void XmlParser::close() {
         root_ = done;
     else
         children_[open_.size() - 1].push_back(done);
-}
-
-// The namespace declarations of the tag being read, which hold for the
-// element and its attributes.
-void XmlParser::bind(const Byte* tag) {
-    for (const PendingAttribute& attribute : attributes_) {
-        const bool default_namespace = attribute.name == "xmlns";
-        if (!default_namespace && attribute.name.substr(0, attribute.colon) != "xmlns")
-            continue;
-        const std::string_view prefix =
-            default_namespace ? std::string_view() : attribute.name.substr(attribute.colon + 1);
-        const std::string_view uri =
-            std::string_view(storage_->utf8)
-                .substr(std::size_t(attribute.value.at), std::size_t(attribute.value.size));
-        if (!prefix.empty() && uri.empty())
-            fail(UNDECLARED_PREFIX, tag);
-        if (prefix == "xmlns")
-            fail(RESERVED_XMLNS_PREFIX, tag);
-        const bool must_be_xml = prefix == "xml";
-        if (must_be_xml != (uri == XML_NAMESPACE))
-            fail(must_be_xml ? RESERVED_XML_PREFIX : RESERVED_NAMESPACE, tag);
-        if (uri == XMLNS_NAMESPACE)
-            fail(RESERVED_NAMESPACE, tag);
-        if (prefix.empty())
-            continue;
-        namespaces_[std::string(prefix)].emplace_back(uri);
-        prefixes_.emplace_back(open_.size() + 1, prefix);
-    }
-}
-
-// Every prefix of the element's name and of its attributes must be bound,
-// and no two attributes may have the same local name in one namespace.
-void XmlParser::resolve(const Byte* tag, std::string_view element_name, std::size_t colon) {
-    if (colon != std::string_view::npos && !bound(element_name.substr(0, colon)))
-        fail(UNBOUND_PREFIX, tag);
-    // The namespace of each attribute with a prefix, null for the others.
-    attribute_namespaces_.assign(attributes_.size(), nullptr);
-    for (std::size_t i = 0; i < attributes_.size(); ++i) {
-        const PendingAttribute& attribute = attributes_[i];
-        if (attribute.colon == std::string_view::npos)
-            continue;
-        const std::string_view prefix = attribute.name.substr(0, attribute.colon);
-        if (prefix == "xmlns")
-            continue;
-        const std::string* const uri = bound(prefix);
-        if (!uri)
-            fail(UNBOUND_PREFIX, tag);
-        attribute_namespaces_[i] = uri;
-        const std::string_view local = attribute.name.substr(attribute.colon);
-        for (std::size_t j = 0; j < i; ++j) {
-            const PendingAttribute& earlier = attributes_[j];
-            if (attribute_namespaces_[j] && *attribute_namespaces_[j] == *uri &&
-                earlier.name.substr(earlier.colon) == local)
-                fail(DUPLICATE_ATTRIBUTE, tag);
-        }
-    }
-}
-
-// The namespace that `prefix` names where the tag being read stands, or
-// null when it names none.
-const std::string* XmlParser::bound(std::string_view prefix) const {
-    static const std::string XML{XML_NAMESPACE};
-    if (prefix == "xml")
-        return &XML;
-    const auto binding = namespaces_.find(std::string(prefix));
-    return binding == namespaces_.end() ? nullptr : &binding->second.back();
 }
 
 // Ends the text of the innermost open element, at its first child or its
