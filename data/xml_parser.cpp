@@ -136,6 +136,9 @@ private:
     bool collecting_ = false;
     qint64 count_ = 0;
     std::vector<XmlTagAttribute> attributes_;
+    // Whether a name of the start tag being read has a prefix or declares
+    // the default namespace: the others need no namespace.
+    bool namespaced_ = false;
     XmlNamespaces namespaces_;
     qint64 line_ = 1;
     const Byte* line_counted_to_ = begin_;
@@ -339,6 +342,7 @@ void XmlParser::start_tag() {
     std::size_t colon = std::string_view::npos;
     const std::string_view element_name = name(true, &colon);
     attributes_.clear();
+    namespaced_ = colon != std::string_view::npos;
     for (;;) {
         const bool space = skip_space();
         need();
@@ -386,6 +390,7 @@ void XmlParser::attribute(const Byte* tag) {
         if (earlier.name == attribute_name)
             fail(DUPLICATE_ATTRIBUTE, at);
     attributes_.push_back({attribute_name, colon, value});
+    namespaced_ = namespaced_ || colon != std::string_view::npos || attribute_name == "xmlns";
 }
 
 // The value is normalised as it is read: each blank of a line break or tab
@@ -712,10 +717,12 @@ char32_t XmlParser::character() {
 }
 
 void XmlParser::open(const Byte* tag, std::string_view element_name, std::size_t colon) {
-    if (const char* fault = namespaces_.declare(attributes_, storage_->utf8, open_.size() + 1))
-        fail(fault, tag);
-    if (const char* fault = namespaces_.resolve(element_name, colon, attributes_))
-        fail(fault, tag);
+    if (namespaced_) {
+        if (const char* fault = namespaces_.declare(attributes_, storage_->utf8, open_.size() + 1))
+            fail(fault, tag);
+        if (const char* fault = namespaces_.resolve(element_name, colon, attributes_))
+            fail(fault, tag);
+    }
     if (open_.size() >= std::size_t(MAX_XML_DEPTH))
         throw Fault{QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH),
                     tag};
