@@ -58,8 +58,11 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
 Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ingredient_maps) {
     const QHash<QString, QString> first_nl =
         first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL).names());
+    const std::vector<const XmlElement*> entries = root.children_named("ingredient");
     Conversions conversions;
-    for (const XmlElement* entry : root.children_named("ingredient")) {
+    for (ConversionMap& factors : conversions)
+        factors.reserve(qsizetype(entries.size()));
+    for (const XmlElement* entry : entries) {
         const std::optional<QString> name = entry_name(*entry);
         if (!name)
             continue;
