@@ -1,6 +1,7 @@
 #include "data/xml_parser.h"
 
 #include "data/xml_chars.h"
+#include "data/xml_declaration.h"
 #include "data/xml_messages.h"
 #include "data/xml_namespaces.h"
 
@@ -70,8 +71,6 @@ public:
 
 private:
     void declaration();
-    std::string_view pseudo_attribute_value();
-    void decide_encoding(std::string_view name, const Byte* at);
     void prolog();
     void content();
     void epilog();
@@ -162,97 +161,36 @@ XmlParse XmlParser::run() {
     }
 }
 
-// The XML declaration: version, encoding and standalone in that order.
+// The XML declaration, with the encoding it names.
 void XmlParser::declaration() {
     const Byte* const start = p_;
-    token_ = p_;
-    p_ += 5;
-    if (!skip_space() || !at("version"))
-        fail(MALFORMED_DECLARATION, p_);
-    p_ += 7;
-    const std::string_view version = pseudo_attribute_value();
-    bool space = skip_space();
-    std::optional<std::pair<std::string_view, const Byte*>> encoding;
-    if (space && at("encoding")) {
-        p_ += 8;
-        const Byte* const name_at = p_;
-        const std::string_view name = pseudo_attribute_value();
-        const auto letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
-        const bool valid =
-            !name.empty() && letter(name[0]) && std::all_of(name.begin(), name.end(), [&](char c) {
-                return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-            });
-        if (!valid)
-            fail(MALFORMED_DECLARATION, name_at);
-        // The value begins after Eq and the quote.
-        encoding = {name, reinterpret_cast<const Byte*>(name.data())};
-        space = skip_space();
-    }
-    if (space && at("standalone")) {
-        p_ += 10;
-        const Byte* const value_at = p_;
-        const std::string_view value = pseudo_attribute_value();
-        if (value != "yes" && value != "no")
-            fail(MALFORMED_DECLARATION, value_at);
-        skip_space();
-    }
-    if (!at("?>"))
-        fail(MALFORMED_DECLARATION, p_);
-    p_ += 2;
+    const XmlDeclaration declaration =
+        read_xml_declaration({reinterpret_cast<const char*>(p_), std::size_t(end_ - p_)});
+    if (declaration.fault_at)
+        fail(MALFORMED_DECLARATION, p_ + *declaration.fault_at);
+    p_ += declaration.size;
     // The document is read by the rules of XML 1.0, so it must be one.
-    if (version != "1.0")
+    if (declaration.version != "1.0")
         throw Fault{QStringLiteral("Unsupported XML version \"%1\"")
-                        .arg(QString::fromUtf8(version.data(), qsizetype(version.size()))),
+                        .arg(QString::fromUtf8(declaration.version.data(),
+                                               qsizetype(declaration.version.size()))),
                     start};
-    if (encoding)
-        decide_encoding(encoding->first, encoding->second);
-}
-
-// Eq and a quoted value of a declaration's pseudo-attribute; the value is
-// ASCII letters, digits and . _ - : only.
-std::string_view XmlParser::pseudo_attribute_value() {
-    skip_space();
-    if (!at("="))
-        fail(MALFORMED_DECLARATION, p_);
-    ++p_;
-    skip_space();
-    need();
-    const Byte quote = *p_;
-    if (quote != '"' && quote != '\'')
-        fail(MALFORMED_DECLARATION, p_);
-    const Byte* const value = ++p_;
-    while (p_ < end_ && ((KINDS[*p_] & NAME) || *p_ == ':'))
-        ++p_;
-    need();
-    if (*p_ != quote)
-        fail(MALFORMED_DECLARATION, p_);
-    ++p_;
-    return {reinterpret_cast<const char*>(value), std::size_t(p_ - 1 - value)};
-}
-
-// The bytes in hand are UTF-8, which the declaration may confirm. US-ASCII
-// is read as UTF-8 that refuses every byte past it; other encodings are
-// decoded first, by the caller.
-void XmlParser::decide_encoding(std::string_view name, const Byte* at) {
-    if (declared_ == DeclaredEncoding::Ignore)
+    const std::string_view encoding = declaration.encoding;
+    if (encoding.empty())
         return;
-    const bool little = declared_ == DeclaredEncoding::WasUtf16LE;
-    const bool big = declared_ == DeclaredEncoding::WasUtf16BE;
-    const auto is = [&](std::string_view known) { return equal_ignoring_case(name, known); };
-    // UTF-16 of either order, or of the order the bytes had.
-    const std::optional<bool> fits = is("UTF-16")     ? little || big
-                                     : is("UTF-16LE") ? little
-                                     : is("UTF-16BE") ? big
-                                     : is("UTF-8") || is("US-ASCII") || is("ISO-8859-1")
-                                         ? !little && !big
-                                         : std::optional<bool>();
-    if (fits && !*fits)
-        fail(INCORRECT_ENCODING, at);
-    ascii_only_ = is("US-ASCII");
-    if (!fits || is("ISO-8859-1"))
-        other_encoding_ = QByteArray(name.data(), qsizetype(name.size()));
-    if (!fits)
-        unknown_encoding_ = placed(Fault{QString::fromLatin1(UNKNOWN_ENCODING), at});
+    const Byte* const encoding_at = reinterpret_cast<const Byte*>(encoding.data());
+    switch (choose_encoding(encoding, declared_)) {
+    case EncodingChoice::Utf8:
+        return;
+    case EncodingChoice::AsciiOnly:
+        ascii_only_ = true;
+        return;
+    case EncodingChoice::Incorrect:
+        fail(INCORRECT_ENCODING, encoding_at);
+    case EncodingChoice::Decode:
+        other_encoding_ = QByteArray(encoding.data(), qsizetype(encoding.size()));
+        unknown_encoding_ = placed(Fault{QString::fromLatin1(UNKNOWN_ENCODING), encoding_at});
+    }
 }
 
 void XmlParser::prolog() {

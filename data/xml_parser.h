@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/xml_declaration.h"
 #include "data/xml_tree.h"
 
 #include <QByteArray>
@@ -7,19 +8,6 @@
 #include <string_view>
 
 namespace panuvo {
-
-// What the XML declaration's encoding means for the bytes in hand.
-enum class DeclaredEncoding {
-    // The bytes are as read, one byte per ASCII character: UTF-8 unless the
-    // declaration names another encoding.
-    Decide,
-    // The bytes were UTF-16 of that order, written here as UTF-8: the
-    // declaration may name no 8-bit encoding.
-    WasUtf16LE,
-    WasUtf16BE,
-    // The bytes were decoded from the encoding that decided them.
-    Ignore,
-};
 
 // What one run of the parser over a document gave.
 struct XmlParse {
