@@ -85,6 +85,14 @@ QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encodi
     return QString(decoder(bytes)).toUtf8();
 }
 
+QByteArray latin1_to_utf8(QByteArrayView bytes) {
+    constexpr QByteArrayView MARK("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(MARK);
+    QByteArray utf8 = marked ? MARK.toByteArray() : QByteArray();
+    utf8 += QString::fromLatin1(marked ? bytes.sliced(MARK.size()) : bytes).toUtf8();
+    return utf8;
+}
+
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder) {
     const QString text = decoder(bytes);
     if (!decoder.hasError())

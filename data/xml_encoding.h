@@ -29,6 +29,11 @@ Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encodin
 // written as UTF-8, a byte-order mark too.
 QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
+// ISO-8859-1 `bytes` written as UTF-8. A UTF-8 byte-order mark that begins
+// them stays one: XML reads it before the declaration that names the
+// encoding of the rest.
+QByteArray latin1_to_utf8(QByteArrayView bytes);
+
 // `bytes` decoded and written as UTF-8, or the reader's message for the
 // first character that `decoder` could not decode.
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);

@@ -121,6 +121,8 @@ Result<XmlDocument> parse_xml_document(const QByteArray& bytes) {
     XmlParse run = parse_as_read(bytes, unicode);
     if (run.other_encoding.isEmpty())
         return std::move(run.document);
+    if (run.other_encoding.compare("ISO-8859-1", Qt::CaseInsensitive) == 0)
+        return parse_decoded(latin1_to_utf8(bytes));
     // Stateless: a partial character at the end is a fault, not dropped.
     QStringDecoder decoder(run.other_encoding.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())

@@ -82,3 +82,16 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
         EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
     }
 }
+
+// The mark is read before the declaration that names the encoding of the
+// rest, as the parser that came before read it.
+TEST(XmlEncodings, AUtf8ByteOrderMarkMayPrecedeALatin1Declaration) {
+    const Result<XmlDocument> root = parse_xml_document(
+        "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?>\n<r>Belgi\xEB &#1;</r>");
+    ASSERT_FALSE(root.ok());
+    EXPECT_EQ(root.error(), "Reference to invalid character number (line 2, column 10)");
+    const Result<XmlDocument> read = parse_xml_document(
+        "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r>Belgi\xEB</r>");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read.value().text(), QString::fromUtf8("Belgi\xC3\xAB"));
+}
