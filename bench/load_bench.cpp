@@ -46,7 +46,7 @@ void register_loading(const BenchCatalogue& catalogue) {
                        const std::vector<QByteArray> files = file_bytes(catalogue.dir);
                        for (auto _ : state)
                            for (const QByteArray& bytes : files) {
-                               Result<XmlElement> root = parse_xml_document(bytes);
+                               Result<XmlDocument> root = parse_xml_document(bytes);
                                if (!root.ok()) {
                                    state.SkipWithError("a data file was refused");
                                    return;

@@ -14,10 +14,13 @@ namespace {
 // 18% of the instructions of reading a 2,000-ingredient catalogue.
 QHash<QString, QString> first_by_normalised_name(const QStringList& nl_names) {
     QHash<QString, QString> first;
+    first.reserve(nl_names.size());
     for (const QString& nl : nl_names) {
-        const QString key = normalize_ingredient_name(nl);
-        if (!first.contains(key))
-            first.insert(key, nl);
+        // One hash of the key: a new one grows the table by one.
+        const qsizetype known = first.size();
+        QString& kept = first[normalize_ingredient_name(nl)];
+        if (first.size() != known)
+            kept = nl;
     }
     return first;
 }
@@ -34,21 +37,19 @@ QString matched_name(const QHash<QString, QString>& first_nl, const NameMaps& in
 }
 
 Result<double> read_factor(const XmlElement& entry, const QString& name) {
-    const std::vector<const XmlElement*> conversions =
-        entry.children_named(QStringLiteral("conversion"));
-    if (conversions.empty())
+    const XmlElement* const conversion = entry.child_named("conversion");
+    if (!conversion)
         return 1.0;
-    const XmlElement& conversion = *conversions.front();
-    const std::optional<QString> text = conversion.attribute(QStringLiteral("factor"));
+    const std::optional<QString> text = conversion->attribute("factor");
     if (!text)
         return ReadError{QStringLiteral("The conversion of \"%1\" (line %2) has no factor")
                              .arg(quoted_text(name))
-                             .arg(conversion.line)};
+                             .arg(conversion->line())};
     const std::optional<double> factor = read_plain_number(*text);
     if (!factor)
         return ReadError{QStringLiteral("The factor \"%1\" of \"%2\" (line %3) is not a number")
                              .arg(quoted_text(*text), quoted_text(name))
-                             .arg(conversion.line)};
+                             .arg(conversion->line())};
     return *factor;
 }
 
@@ -57,8 +58,11 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
 Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ingredient_maps) {
     const QHash<QString, QString> first_nl =
         first_by_normalised_name(ingredient_maps.map(Lang::NL, Lang::NL).names());
+    const std::vector<const XmlElement*> entries = root.children_named("ingredient");
     Conversions conversions;
-    for (const XmlElement* entry : root.children_named(QStringLiteral("ingredient"))) {
+    for (ConversionMap& factors : conversions)
+        factors.reserve(qsizetype(entries.size()));
+    for (const XmlElement* entry : entries) {
         const std::optional<QString> name = entry_name(*entry);
         if (!name)
             continue;

@@ -42,7 +42,7 @@ QString data_file_path(const QString& dir, const QString& name) {
     return QDir::cleanPath(QDir(dir).absoluteFilePath(name));
 }
 
-Result<XmlElement> read_data_file(const QString& dir, const QString& name) {
+Result<XmlDocument> read_data_file(const QString& dir, const QString& name) {
     const QString path = data_file_path(dir, name);
     const QFileInfo info(path);
     if (!info.exists())
@@ -65,7 +65,7 @@ Result<XmlElement> read_data_file(const QString& dir, const QString& name) {
                          file.errorString()};
     if (bytes.size() > MAX_DATA_FILE_BYTES)
         return ReadError{QStringLiteral("File too large: ") + path};
-    Result<XmlElement> root = parse_xml_document(bytes);
+    Result<XmlDocument> root = parse_xml_document(bytes);
     if (!root.ok())
         return ReadError{QStringLiteral("Parse error: ") + visible_text(root.error())};
     return root;

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 
 namespace panuvo {
 
@@ -15,8 +16,10 @@ namespace {
 std::optional<ReadError> check_names_usable(const NameLists& lists,
                                             const std::vector<qint64>& lines) {
     for (Lang lang : LANGUAGES) {
-        QSet<QString> seen;
         const QStringList& names = lists[index_of(lang)];
+        // Views of the names in `lists`: the set copies no string.
+        QSet<QStringView> seen;
+        seen.reserve(names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString& name = names[i];
             if (is_extra_key(name))
@@ -24,46 +27,75 @@ std::optional<ReadError> check_names_usable(const NameLists& lists,
                                                 "reserved for an extra row")
                                      .arg(code_of(lang), quoted_text(name))
                                      .arg(lines[i])};
-            if (seen.contains(name))
+            // One hash of the name, not two: a name already there leaves
+            // the size as it was.
+            const qsizetype before = seen.size();
+            seen.insert(QStringView(name));
+            if (seen.size() == before)
                 return ReadError{QStringLiteral("The %1 ingredient name \"%2\" (line %3) is "
                                                 "used by an earlier ingredient")
                                      .arg(code_of(lang), quoted_text(name))
                                      .arg(lines[i])};
-            seen.insert(name);
         }
     }
     return std::nullopt;
 }
 
 bool is_catalogue_entry(const XmlElement& entry) {
-    const QString lang = entry.attribute(QStringLiteral("lang")).value_or(QString());
-    return lang.isEmpty() || lang == u"NL";
+    const std::string_view lang = entry.attribute_utf8("lang").value_or(std::string_view());
+    return lang.empty() || lang == "NL";
 }
 
 } // namespace
 
 Result<NameLists> load_ingredients(const XmlElement& root) {
+    const std::vector<const XmlElement*> entries = root.children_named("ingredient");
     NameLists lists;
+    for (QStringList& names : lists)
+        names.reserve(qsizetype(entries.size()));
     std::vector<qint64> lines;
-    for (const XmlElement* entry : root.children_named(QStringLiteral("ingredient"))) {
+    lines.reserve(entries.size());
+    for (const XmlElement* entry : entries) {
         const std::optional<QString> nl_name = entry_name(*entry);
         if (!nl_name || !is_catalogue_entry(*entry))
             continue;
-        const std::array<QString, 6> names = translated_names(*entry, *nl_name);
+        std::array<QString, 6> names = translated_names(*entry, *nl_name);
         if (std::optional<ReadError> error =
-                overlong_name(names, QStringLiteral("ingredient"), entry->line))
+                overlong_name(names, QStringLiteral("ingredient"), entry->line()))
             return *error;
         for (Lang lang : LANGUAGES)
-            lists[index_of(lang)].append(names[index_of(lang)]);
-        lines.push_back(entry->line);
+            lists[index_of(lang)].append(std::move(names[index_of(lang)]));
+        lines.push_back(entry->line());
     }
     if (std::optional<ReadError> error = check_names_usable(lists, lines))
         return *error;
     return lists;
 }
 
+namespace {
+
+// Lower-cases `text` in place when each of its characters is in Latin-1,
+// and tells whether they were. There every upper-case letter lower-cases
+// alone to one letter 32 places on (A-Z, U+00C0-U+00DE but the
+// multiplication sign), so the full rules give the same.
+bool lowered_latin1(QString& text) {
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return false;
+    for (QChar& c : text) {
+        const char16_t unit = c.unicode();
+        if ((unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7))
+            c = QChar(char16_t(unit + 0x20));
+    }
+    return true;
+}
+
+} // namespace
+
 QString normalize_ingredient_name(const QString& name) {
-    const QString key = without_unit_marks(name);
+    QString key = without_unit_marks(name);
+    // ICU takes thirty times as long as a name of Latin-1 needs.
+    if (lowered_latin1(key))
+        return key;
     // Full lower-casing by ICU, which knows a final sigma from an inner one
     // (QString::toLower maps each character alone). The C locale's rules
     // are those of no language: under a Turkish user locale "I" still gives

@@ -47,13 +47,16 @@ NameMaps NameMaps::build(const NameLists& lists) {
         std::vector<qsizetype> places;
         places.reserve(std::size_t(from_names.size()));
         order.index_.reserve(from_names.size());
+        order.from_.reserve(from_names.size());
         for (const QString& name : from_names) {
-            auto it = order.index_.constFind(name);
-            if (it == order.index_.constEnd()) {
-                it = order.index_.insert(name, order.from_.size());
+            // One hash of the name: a new one grows the index by one.
+            const qsizetype known = order.index_.size();
+            qsizetype& place = order.index_[name];
+            if (order.index_.size() != known) {
+                place = order.from_.size();
                 order.from_.append(name);
             }
-            places.push_back(*it);
+            places.push_back(place);
         }
         for (Lang to : LANGUAGES) {
             const QStringList& to_names = lists[index_of(to)];

@@ -19,10 +19,10 @@ namespace {
 
 Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& recipe_name) {
     RecipeAmounts amounts;
-    for (const XmlElement* holder : recipe.children_named(QStringLiteral("ingredients"))) {
-        for (const XmlElement* line : holder->children_named(QStringLiteral("ingredient"))) {
+    for (const XmlElement* holder : recipe.children_named("ingredients")) {
+        for (const XmlElement* line : holder->children_named("ingredient")) {
             const std::optional<QString> name = entry_name(*line);
-            const std::optional<QString> text = line->attribute(QStringLiteral("amount"));
+            const std::optional<QString> text = line->attribute("amount");
             const std::optional<double> amount =
                 text ? read_plain_number(*text) : std::optional<double>();
             if (!name || !amount)
@@ -30,7 +30,7 @@ Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& reci
                     QStringLiteral("An ingredient of recipe \"%1\" (line %2) needs a name "
                                    "and an amount that is a number")
                         .arg(quoted_text(recipe_name))
-                        .arg(line->line)};
+                        .arg(line->line())};
             amounts.set(*name, *amount);
         }
     }
@@ -41,13 +41,13 @@ Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& reci
 
 Result<RecipeBook> load_recipes(const XmlElement& root) {
     RecipeBook book;
-    for (const XmlElement* recipe : root.children_named(QStringLiteral("recipe"))) {
+    for (const XmlElement* recipe : root.children_named("recipe")) {
         const std::optional<QString> nl_name = entry_name(*recipe);
         if (!nl_name)
             continue;
         const std::array<QString, 6> names = translated_names(*recipe, *nl_name);
         if (std::optional<ReadError> error =
-                overlong_name(names, QStringLiteral("recipe"), recipe->line))
+                overlong_name(names, QStringLiteral("recipe"), recipe->line()))
             return *error;
         Result<RecipeAmounts> amounts = read_amounts(*recipe, *nl_name);
         if (!amounts.ok())

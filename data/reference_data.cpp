@@ -13,7 +13,7 @@ QString StartupFailure::message() const {
 std::variant<ReferenceData, StartupFailure> load_reference_data(const QString& dir) {
     ReferenceData data;
 
-    Result<XmlElement> catalogue = read_data_file(dir, INGREDIENTS_FILE);
+    Result<XmlDocument> catalogue = read_data_file(dir, INGREDIENTS_FILE);
     if (!catalogue.ok())
         return StartupFailure{INGREDIENTS_FILE, catalogue.error()};
     Result<NameLists> ingredients = load_ingredients(catalogue.value());
@@ -22,7 +22,7 @@ std::variant<ReferenceData, StartupFailure> load_reference_data(const QString& d
     data.INGREDIENTS = std::move(ingredients).value();
     data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
 
-    Result<XmlElement> table = read_data_file(dir, CONVERSIONS_FILE);
+    Result<XmlDocument> table = read_data_file(dir, CONVERSIONS_FILE);
     if (!table.ok())
         return StartupFailure{CONVERSIONS_FILE, table.error()};
     Result<Conversions> conversions = load_conversions(table.value(), data.INGREDIENT_MAPS);
@@ -30,7 +30,7 @@ std::variant<ReferenceData, StartupFailure> load_reference_data(const QString& d
         return StartupFailure{CONVERSIONS_FILE, conversions.error()};
     data.CONVERSIONS = std::move(conversions).value();
 
-    Result<XmlElement> book = read_data_file(dir, RECIPES_FILE);
+    Result<XmlDocument> book = read_data_file(dir, RECIPES_FILE);
     if (!book.ok())
         return StartupFailure{RECIPES_FILE, book.error()};
     Result<RecipeBook> recipes = load_recipes(book.value());

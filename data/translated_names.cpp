@@ -12,18 +12,18 @@ std::array<QString, 6> translated_names(const XmlElement& entry, const QString& 
     std::array<bool, 6> found{};
     // The children are walked in place: a list of them for each entry was a
     // tenth of the time of reading a catalogue.
-    for (const XmlElement& holder : entry.children) {
-        if (holder.name != u"translations")
+    for (const XmlElement& holder : entry.children()) {
+        if (!holder.is("translations"))
             continue;
-        for (const XmlElement& tr : holder.children) {
-            if (tr.name != u"translation")
+        for (const XmlElement& tr : holder.children()) {
+            if (!tr.is("translation"))
                 continue;
             const std::optional<Lang> lang =
-                lang_from_code(tr.attribute(QStringLiteral("lang")).value_or(QString()));
+                lang_from_code(tr.attribute_utf8("lang").value_or(std::string_view()));
             if (!lang || *lang == Lang::NL || found[index_of(*lang)])
                 continue;
             found[index_of(*lang)] = true;
-            names[index_of(*lang)] = tr.text;
+            names[index_of(*lang)] = tr.text();
         }
     }
     for (QString& name : names)
@@ -46,7 +46,8 @@ std::optional<ReadError> overlong_name(const std::array<QString, 6>& names, cons
                                        qint64 line) {
     for (Lang lang : LANGUAGES) {
         const QString& name = names[index_of(lang)];
-        if (characters(name) > MAX_NAME_CHARS)
+        // A name has no more characters than UTF-16 units.
+        if (name.size() > MAX_NAME_CHARS && characters(name) > MAX_NAME_CHARS)
             return ReadError{QStringLiteral("The %1 %2 name \"%3\" (line %4) is longer than %5 "
                                             "characters")
                                  .arg(code_of(lang), kind, quoted_text(name))
@@ -57,7 +58,7 @@ std::optional<ReadError> overlong_name(const std::array<QString, 6>& names, cons
 }
 
 std::optional<QString> entry_name(const XmlElement& entry) {
-    std::optional<QString> name = entry.attribute(QStringLiteral("name"));
+    std::optional<QString> name = entry.attribute("name");
     if (!name || name->isEmpty())
         return std::nullopt;
     return name;

@@ -27,7 +27,6 @@ qsizetype mark_length(QStringView rest) {
 // entries against a catalogue of 2,000 names.
 QString without_unit_marks(const QString& name) {
     QString kept;
-    kept.reserve(name.size());
     qsizetype copied = 0;
     for (qsizetype at = name.indexOf(u'('); at >= 0; at = name.indexOf(u'(', at)) {
         const qsizetype length = mark_length(QStringView(name).sliced(at));
@@ -41,6 +40,8 @@ QString without_unit_marks(const QString& name) {
         qsizetype end = at + length;
         while (end < name.size() && is_blank(name[end]))
             ++end;
+        if (kept.isNull())
+            kept.reserve(name.size());
         kept += QStringView(name).sliced(copied, start - copied);
         copied = end;
         at = end;

@@ -1,5 +1,6 @@
 #include "data/xml_encoding.h"
 
+#include "data/xml_chars.h"
 #include "data/xml_messages.h"
 
 #include <QString>
@@ -27,53 +28,6 @@ struct TextPlace {
 
 template <class Unit> Unit code_unit(const char* at, bool little_endian) {
     return little_endian ? qFromLittleEndian<Unit>(at) : qFromBigEndian<Unit>(at);
-}
-
-void append_utf8(QByteArray& utf8, char32_t c) {
-    if (c < 0x80) {
-        utf8 += char(c);
-    } else if (c < 0x800) {
-        utf8 += char(0xC0 | c >> 6);
-        utf8 += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        utf8 += char(0xE0 | c >> 12);
-        utf8 += char(0x80 | (c >> 6 & 0x3F));
-        utf8 += char(0x80 | (c & 0x3F));
-    } else {
-        utf8 += char(0xF0 | c >> 18);
-        utf8 += char(0x80 | (c >> 12 & 0x3F));
-        utf8 += char(0x80 | (c >> 6 & 0x3F));
-        utf8 += char(0x80 | (c & 0x3F));
-    }
-}
-
-bool declares_utf8(QByteArrayView declared) {
-    const QByteArray name = declared.toByteArray();
-    return name.isEmpty() || name.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
-           name.compare("US-ASCII", Qt::CaseInsensitive) == 0;
-}
-
-// The length of the UTF-8 sequence that `lead` begins, or 0 for a byte
-// that begins none.
-int sequence_length(uchar lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
-bool invalid_utf8_at(QByteArrayView bytes, qsizetype at) {
-    const int length = sequence_length(uchar(bytes[at]));
-    if (length == 0 || at + length > bytes.size())
-        return true;
-    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString character = decode(bytes.sliced(at, length));
-    return decode.hasError();
 }
 
 } // namespace
@@ -126,6 +80,19 @@ Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encodin
     return utf8;
 }
 
+QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decoder(bytes)).toUtf8();
+}
+
+QByteArray latin1_to_utf8(QByteArrayView bytes) {
+    constexpr QByteArrayView MARK("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(MARK);
+    QByteArray utf8 = marked ? MARK.toByteArray() : QByteArray();
+    utf8 += QString::fromLatin1(marked ? bytes.sliced(MARK.size()) : bytes).toUtf8();
+    return utf8;
+}
+
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder) {
     const QString text = decoder(bytes);
     if (!decoder.hasError())
@@ -138,10 +105,6 @@ Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& deco
         place.pass(c.unicode());
     }
     return ReadError{place.fault()};
-}
-
-bool misencoded_at(QByteArrayView bytes, QByteArrayView declared, qsizetype at) {
-    return at >= 0 && at < bytes.size() && declares_utf8(declared) && invalid_utf8_at(bytes, at);
 }
 
 } // namespace panuvo

@@ -9,15 +9,14 @@
 
 namespace panuvo {
 
-// UTF-16 or UTF-32, told as the XML parser tells them: by a byte-order mark
+// UTF-16 or UTF-32, told as XML tells them: by a byte-order mark
 // or by a first character '<'. Any other encoding has one byte per ASCII
 // character.
 std::optional<QStringConverter::Encoding> unicode_encoding(QByteArrayView bytes);
 
 // The reader's message for the first code unit of UTF-16 `bytes` in that
 // `encoding` that begins no character (a surrogate without its pair, or half
-// a code unit at the end), or nothing. The XML parser takes a high surrogate
-// with any unit after it for a pair.
+// a code unit at the end), or nothing.
 std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
 // UTF-32 `bytes` in that `encoding` written as UTF-8, a byte-order mark too
@@ -26,15 +25,17 @@ std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encod
 // partial one.
 Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
+// UTF-16 `bytes` in that `encoding`, in which utf16_fault found no fault,
+// written as UTF-8, a byte-order mark too.
+QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
+
+// ISO-8859-1 `bytes` written as UTF-8. A UTF-8 byte-order mark that begins
+// them stays one: XML reads it before the declaration that names the
+// encoding of the rest.
+QByteArray latin1_to_utf8(QByteArrayView bytes);
+
 // `bytes` decoded and written as UTF-8, or the reader's message for the
 // first character that `decoder` could not decode.
 Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
-
-// Whether the XML parser's fault at byte `at` of 8-bit `bytes`, which declare
-// the encoding `declared` (empty when they declare none), is bytes that
-// UTF-8 (or its subset US-ASCII) cannot decode: a stray or missing
-// continuation byte, an overlong form, a surrogate or a code point past
-// U+10FFFF.
-bool misencoded_at(QByteArrayView bytes, QByteArrayView declared, qsizetype at);
 
 } // namespace panuvo

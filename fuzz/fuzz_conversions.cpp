@@ -23,7 +23,7 @@ const NameMaps& catalogue_maps() {
           </translations></ingredient>
           <ingredient name="Boter (G) zacht"><translations><translation lang="FR">Beurre mou</translation>
           </translations></ingredient></c>)~";
-        const Result<XmlElement> root = parse_xml_document(catalogue);
+        const Result<XmlDocument> root = parse_xml_document(catalogue);
         fuzz::require(root.ok());
         const Result<NameLists> lists = load_ingredients(root.value());
         fuzz::require(lists.ok());
@@ -36,7 +36,7 @@ const NameMaps& catalogue_maps() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const NameMaps& maps = catalogue_maps();
-    const std::optional<XmlElement> root = fuzz::parse(data, size);
+    const std::optional<XmlDocument> root = fuzz::parse(data, size);
     if (!root)
         return 0;
     const Result<Conversions> conversions = load_conversions(*root, maps);

@@ -26,20 +26,21 @@ inline void require(bool holds) {
 // the number of elements.
 inline qint64 require_sound(const XmlElement& element, int depth = 1) {
     require(depth <= MAX_XML_DEPTH);
-    require(element.attributes.size() <= MAX_XML_ATTRIBUTES);
-    require(element.line >= 1);
-    for (qsizetype i = 0; i < element.attributes.size(); ++i)
+    const QList<std::pair<QString, QString>> attributes = element.attributes();
+    require(attributes.size() <= MAX_XML_ATTRIBUTES);
+    require(element.line() >= 1);
+    for (qsizetype i = 0; i < attributes.size(); ++i)
         for (qsizetype j = 0; j < i; ++j)
-            require(element.attributes[i].first != element.attributes[j].first);
+            require(attributes[i].first != attributes[j].first);
     qint64 count = 1;
-    for (const XmlElement& child : element.children)
+    for (const XmlElement& child : element.children())
         count += require_sound(child, depth + 1);
     return count;
 }
 
 // The document the bytes hold, or nothing when the parser refuses them.
-inline std::optional<XmlElement> parse(const uint8_t* data, size_t size) {
-    Result<XmlElement> root = parse_xml_document(bytes_of(data, size));
+inline std::optional<XmlDocument> parse(const uint8_t* data, size_t size) {
+    Result<XmlDocument> root = parse_xml_document(bytes_of(data, size));
     if (!root.ok()) {
         // Every refusal says where in the document it is.
         require(root.error().contains(QStringLiteral(" (line ")));

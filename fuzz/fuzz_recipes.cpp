@@ -8,7 +8,7 @@
 using namespace panuvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::optional<XmlElement> root = fuzz::parse(data, size);
+    const std::optional<XmlDocument> root = fuzz::parse(data, size);
     if (!root)
         return 0;
     const Result<RecipeBook> book = load_recipes(*root);

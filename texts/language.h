@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace panuvo {
 
@@ -23,5 +24,7 @@ QString code_of(Lang lang);
 
 // The language whose code is exactly `code` (case matters), if any.
 std::optional<Lang> lang_from_code(QStringView code);
+// The same for a code in UTF-8, as a data file holds it.
+std::optional<Lang> lang_from_code(std::string_view utf8_code);
 
 } // namespace panuvo

@@ -124,7 +124,7 @@ TEST_F(StartupFiles, OtherRefusedOpensNameTheSystemsReason) {
     rlimit none = saved;
     none.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const Result<XmlElement> root = read_data_file(dir.path(), "Panuvo1.xml");
+    const Result<XmlDocument> root = read_data_file(dir.path(), "Panuvo1.xml");
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
     ASSERT_FALSE(root.ok());
     EXPECT_EQ(root.error(), "Cannot open " + dir.file("Panuvo1.xml") + ": Too many open files");

@@ -7,7 +7,7 @@ using namespace panuvo;
 using panuvo::testing::parse_ok;
 
 TEST(TranslatedNames, TakesTheFirstTranslationOfEachLanguageFromTranslationsHolders) {
-    const XmlElement entry = parse_ok(R"~(<ingredient name="Boter">
+    const XmlDocument entry = parse_ok(R"~(<ingredient name="Boter">
         <other><translation lang="FR">Not this</translation></other>
         <translation lang="FR">Nor this</translation>
         <translations><note lang="FR">Nor this</note><translation lang="NL">Boter?</translation>

@@ -45,11 +45,11 @@ TEST(XmlEncodings, ReadsEveryEncodingADocumentMayBeIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_TRUE(root.ok()) << root.error().toStdString();
-        EXPECT_EQ(root.value().name, "r");
+        EXPECT_EQ(root.value().name(), "r");
         EXPECT_EQ(root.value().attribute("a"), QString::fromUtf8("\xC3\xA9"));
-        EXPECT_EQ(root.value().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(root.value().text(), QString::fromUtf8(c.text));
     }
 }
 
@@ -77,8 +77,21 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_FALSE(root.ok());
         EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
     }
+}
+
+// The mark is read before the declaration that names the encoding of the
+// rest, as the parser that came before read it.
+TEST(XmlEncodings, AUtf8ByteOrderMarkMayPrecedeALatin1Declaration) {
+    const Result<XmlDocument> root = parse_xml_document(
+        "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?>\n<r>Belgi\xEB &#1;</r>");
+    ASSERT_FALSE(root.ok());
+    EXPECT_EQ(root.error(), "Reference to invalid character number (line 2, column 10)");
+    const Result<XmlDocument> read = parse_xml_document(
+        "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r>Belgi\xEB</r>");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read.value().text(), QString::fromUtf8("Belgi\xC3\xAB"));
 }

@@ -8,11 +8,11 @@
 namespace panuvo::testing {
 
 // The root element of an inline document that the test expects to parse.
-inline XmlElement parse_ok(const char* xml) {
-    Result<XmlElement> root = parse_xml_document(QByteArray(xml));
+inline XmlDocument parse_ok(const char* xml) {
+    Result<XmlDocument> root = parse_xml_document(QByteArray(xml));
     if (!root.ok())
         ADD_FAILURE() << root.error().toStdString();
-    return root.ok() ? std::move(root).value() : XmlElement{};
+    return root.ok() ? std::move(root).value() : XmlDocument{};
 }
 
 } // namespace panuvo::testing

@@ -6,21 +6,21 @@ using namespace panuvo;
 using panuvo::testing::parse_ok;
 
 TEST(XmlTree, TextIsContentUpToTheFirstChildWithBlanksKept) {
-    const XmlElement root = parse_ok("<r><t>  Bloem &amp; meel\n<x/>tail</t><w>   </w></r>");
-    ASSERT_EQ(root.children.size(), 2u);
-    EXPECT_EQ(root.children[0].text, "  Bloem & meel\n");
-    EXPECT_EQ(root.children[1].text, "   ");
+    const XmlDocument root = parse_ok("<r><t>  Bloem &amp; meel\n<x/>tail</t><w>   </w></r>");
+    ASSERT_EQ(root.children().size(), 2u);
+    EXPECT_EQ(root.children()[0].text(), "  Bloem & meel\n");
+    EXPECT_EQ(root.children()[1].text(), "   ");
 }
 
 TEST(XmlTree, AbsentAndEmptyAttributesDiffer) {
-    const XmlElement root = parse_ok("<r a=\"\"/>");
+    const XmlDocument root = parse_ok("<r a=\"\"/>");
     EXPECT_EQ(root.attribute("a"), QString());
     EXPECT_FALSE(root.attribute("b"));
 }
 
 TEST(XmlTree, MalformedDocumentsNameLineAndColumn) {
     for (const char* xml : {"", "not xml", "<r>\n<a></b></r>", "<r/><r/>"}) {
-        Result<XmlElement> root = parse_xml_document(QByteArray(xml));
+        Result<XmlDocument> root = parse_xml_document(QByteArray(xml));
         ASSERT_FALSE(root.ok()) << xml;
         EXPECT_TRUE(root.error().contains("line")) << root.error().toStdString();
         EXPECT_TRUE(root.error().contains("column")) << root.error().toStdString();
@@ -28,27 +28,27 @@ TEST(XmlTree, MalformedDocumentsNameLineAndColumn) {
 }
 
 TEST(XmlTree, ResolvesOnlyPredefinedEntitiesAndCharacterReferencesAndKeepsCdata) {
-    const XmlElement root = parse_ok("<r a='&lt;&amp;&gt;&quot;&apos;&#65;&#x42;&#233;'>"
-                                     "&lt;b&gt;<![CDATA[<i>&amp;</i>]]>&#x20AC;</r>");
+    const XmlDocument root = parse_ok("<r a='&lt;&amp;&gt;&quot;&apos;&#65;&#x42;&#233;'>"
+                                      "&lt;b&gt;<![CDATA[<i>&amp;</i>]]>&#x20AC;</r>");
     EXPECT_EQ(root.attribute("a"), QString::fromUtf8("<&>\"'AB\u00e9"));
-    EXPECT_EQ(root.text, QString::fromUtf8("<b><i>&amp;</i>\u20ac"));
+    EXPECT_EQ(root.text(), QString::fromUtf8("<b><i>&amp;</i>\u20ac"));
 }
 
 TEST(XmlTree, SkipsCommentsAndInstructionsInTextAndNormalisesLineEnds) {
-    const XmlElement root = parse_ok("<r a='x\r\ny\tz&#10;w'>a<!-- c -->b<?p x?>\r\nc\rd<e/></r>");
+    const XmlDocument root = parse_ok("<r a='x\r\ny\tz&#10;w'>a<!-- c -->b<?p x?>\r\nc\rd<e/></r>");
     EXPECT_EQ(root.attribute("a"), "x y z\nw");
-    EXPECT_EQ(root.text, "ab\nc\nd");
+    EXPECT_EQ(root.text(), "ab\nc\nd");
 }
 
 TEST(XmlTree, NamesAreAsWrittenAndNamespaceDeclarationsAreNoAttributes) {
-    const XmlElement root =
+    const XmlDocument root =
         parse_ok("<p:r xmlns:p='urn:p' xmlns='urn:d' p:a='1' b='2'><c xml:lang='nl'/></p:r>");
-    EXPECT_EQ(root.name, "p:r");
+    EXPECT_EQ(root.name(), "p:r");
     const QList<std::pair<QString, QString>> attributes{{"p:a", "1"}, {"b", "2"}};
-    EXPECT_EQ(root.attributes, attributes);
-    ASSERT_EQ(root.children.size(), 1u);
-    EXPECT_EQ(root.children[0].name, "c");
-    EXPECT_EQ(root.children[0].attribute("xml:lang"), "nl");
+    EXPECT_EQ(root.attributes(), attributes);
+    ASSERT_EQ(root.children().size(), 1u);
+    EXPECT_EQ(root.children()[0].name(), "c");
+    EXPECT_EQ(root.children()[0].attribute("xml:lang"), "nl");
 }
 
 // Repeated names, values and attribute lists are shared between elements:
@@ -59,19 +59,19 @@ TEST(XmlTree, EveryElementKeepsItsOwnValuesAmongManyAlike) {
         xml += "<t" + QByteArray::number(i % 7) + " v='" + QByteArray::number(i % 1000) + "'>" +
                QByteArray::number(i) + "</t" + QByteArray::number(i % 7) + ">";
     xml += "<u ab='c'/><u a='bc'/><u a='b' c=''/></r>";
-    const XmlElement root = parse_ok(xml.constData());
-    ASSERT_EQ(root.children.size(), 3003u);
+    const XmlDocument root = parse_ok(xml.constData());
+    ASSERT_EQ(root.children().size(), 3003u);
     for (int i = 0; i < 3000; ++i) {
-        const XmlElement& t = root.children[std::size_t(i)];
-        ASSERT_EQ(t.name, "t" + QString::number(i % 7)) << i;
+        const XmlElement& t = root.children()[std::size_t(i)];
+        ASSERT_EQ(t.name(), "t" + QString::number(i % 7)) << i;
         ASSERT_EQ(t.attribute("v"), QString::number(i % 1000)) << i;
-        ASSERT_EQ(t.text, QString::number(i)) << i;
+        ASSERT_EQ(t.text(), QString::number(i)) << i;
     }
     const QList<std::pair<QString, QString>> split_one{{"ab", "c"}}, split_two{{"a", "bc"}},
         two{{"a", "b"}, {"c", ""}};
-    EXPECT_EQ(root.children[3000].attributes, split_one);
-    EXPECT_EQ(root.children[3001].attributes, split_two);
-    EXPECT_EQ(root.children[3002].attributes, two);
+    EXPECT_EQ(root.children()[3000].attributes(), split_one);
+    EXPECT_EQ(root.children()[3001].attributes(), split_two);
+    EXPECT_EQ(root.children()[3002].attributes(), two);
 }
 
 TEST(XmlTree, AnElementsLineIsTheLineOfItsStartTag) {
@@ -90,12 +90,12 @@ TEST(XmlTree, AnElementsLineIsTheLineOfItsStartTag) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_TRUE(root.ok()) << root.error().toStdString();
-        ASSERT_EQ(root.value().children.size(), 2u);
-        EXPECT_EQ(root.value().line, 1);
-        EXPECT_EQ(root.value().children[0].line, 2);
-        EXPECT_EQ(root.value().children[1].line, c.last_line);
+        ASSERT_EQ(root.value().children().size(), 2u);
+        EXPECT_EQ(root.value().line(), 1);
+        EXPECT_EQ(root.value().children()[0].line(), 2);
+        EXPECT_EQ(root.value().children()[1].line(), c.last_line);
     }
 }
 
@@ -107,13 +107,13 @@ TEST(XmlTree, ReadsTextAndMarkupAcrossAMegabyteWhole) {
     while (xml.size() < 5 * 1024 * 1024)
         xml += "<e name='Bloem (g)'>\n</e>";
     xml += "</r>";
-    Result<XmlElement> root = parse_xml_document(xml);
+    Result<XmlDocument> root = parse_xml_document(xml);
     ASSERT_TRUE(root.ok()) << root.error().toStdString();
-    const std::vector<XmlElement>& children = root.value().children;
-    EXPECT_EQ(children.front().text, QString::fromLatin1(long_text));
+    const std::span<const XmlElement> children = root.value().children();
+    EXPECT_EQ(children.front().text(), QString::fromLatin1(long_text));
     for (std::size_t i = 1; i < children.size(); ++i)
         ASSERT_EQ(children[i].attribute("name"), "Bloem (g)") << i;
-    EXPECT_EQ(children.back().line, qint64(children.size()) + 1);
+    EXPECT_EQ(children.back().line(), qint64(children.size()) + 1);
 }
 
 TEST(XmlTree, LimitsHoldExactlyAtTheirBoundaries) {
@@ -129,4 +129,15 @@ TEST(XmlTree, LimitsHoldExactlyAtTheirBoundaries) {
     EXPECT_TRUE(parse_xml_document(flat(MAX_XML_ELEMENTS)).ok());
     EXPECT_EQ(parse_xml_document(flat(MAX_XML_ELEMENTS + 1)).error(),
               "More than 100000 elements (line 1, column 399999)");
+}
+
+// A U+FEFF at the start of a text or value is a character of the document,
+// not a byte-order mark to drop.
+TEST(XmlTree, KeepsAZeroWidthNoBreakSpaceThatBeginsATextOrValue) {
+    const XmlDocument root = parse_ok("\xEF\xBB\xBF<r a='\xEF\xBB\xBF\xEF\xBB\xBFx'>"
+                                      "\xEF\xBB\xBF"
+                                      "b<c/></r>");
+    const QChar mark(0xFEFF);
+    EXPECT_EQ(root.attribute("a"), QString(2, mark) + u'x');
+    EXPECT_EQ(root.text(), QString(mark) + u'b');
 }

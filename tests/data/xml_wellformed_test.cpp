@@ -82,8 +82,49 @@ TEST(XmlWellFormedness, RefusesEachFaultWithTheReadersMessageAndPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_FALSE(root.ok());
         EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
+    }
+}
+
+// The reserved prefixes and namespaces, and the scope of a declaration: the
+// element that makes it and its descendants.
+TEST(XmlWellFormedness, HoldsTheRulesOfNamespaces) {
+    const struct {
+        const char* name;
+        const char* xml;
+        const char* message; // null when the document reads
+    } cases[] = {
+        {"xml bound to its own namespace",
+         "<r xmlns:xml='http://www.w3.org/XML/1998/namespace' xml:lang='nl'/>", nullptr},
+        {"xml bound elsewhere", "<r xmlns:xml='urn:x'/>",
+         "Reserved prefix (xml) must not be undeclared or bound to another namespace name (line "
+         "1, column 0)"},
+        {"xmlns declared", "<r xmlns:xmlns='urn:x'/>",
+         "Reserved prefix (xmlns) must not be declared or undeclared (line 1, column 0)"},
+        {"another prefix for the xml namespace",
+         "<r xmlns:p='http://www.w3.org/XML/1998/namespace'/>",
+         "Prefix must not be bound to one of the reserved namespace names (line 1, column 0)"},
+        {"the default namespace as the xmlns one", "<r xmlns='http://www.w3.org/2000/xmlns/'/>",
+         "Prefix must not be bound to one of the reserved namespace names (line 1, column 0)"},
+        {"the default namespace undeclared", "<r xmlns=''/>", nullptr},
+        {"a prefix of the parent", "<r xmlns:p='urn:p'><p:a p:b='1'/></r>", nullptr},
+        {"a prefix out of its scope", "<r><a xmlns:p='urn:p'/>\n<p:b/></r>",
+         "Unbound prefix (line 2, column 0)"},
+        {"an attribute of an undeclared prefix", "<r p:a='1'/>",
+         "Unbound prefix (line 1, column 0)"},
+        {"one local name in two namespaces", "<r xmlns:p='urn:p' xmlns:q='urn:q' p:a='1' q:a='2'/>",
+         nullptr},
+        {"a name of two colons", "<r a:b:c='1'/>",
+         "Not well-formed (invalid token) (line 1, column 6)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<XmlDocument> root = parse_xml_document(QByteArray(c.xml));
+        if (c.message)
+            EXPECT_EQ(root.ok() ? QString() : root.error(), QString::fromUtf8(c.message));
+        else
+            EXPECT_TRUE(root.ok()) << root.error().toStdString();
     }
 }

@@ -74,16 +74,16 @@ TEST(ShippedDataFiles, CopiesBesideTheProgramMatchTheirSources) {
 // files themselves show whether every entry is translated exactly once.
 TEST(ShippedDataFiles, EveryEntryHasOneTranslationPerOtherLanguage) {
     const QStringList expected{"FR", "EN", "DE", "ES", "IT"};
-    for (const auto& [file, entry_tag] : {std::pair{INGREDIENTS_FILE, QStringLiteral("ingredient")},
-                                          std::pair{RECIPES_FILE, QStringLiteral("recipe")}}) {
-        Result<XmlElement> root = parse_xml_document(file_bytes(OUTPUT_DIR, file));
+    for (const auto& [file, entry_tag] :
+         {std::pair{INGREDIENTS_FILE, "ingredient"}, std::pair{RECIPES_FILE, "recipe"}}) {
+        Result<XmlDocument> root = parse_xml_document(file_bytes(OUTPUT_DIR, file));
         ASSERT_TRUE(root.ok()) << text(file) << ": " << text(root.error());
         for (const XmlElement* entry : root.value().children_named(entry_tag)) {
             QStringList codes;
-            for (const XmlElement* holder : entry->children_named(QStringLiteral("translations")))
-                for (const XmlElement* tr : holder->children_named(QStringLiteral("translation")))
-                    codes.append(tr->attribute(QStringLiteral("lang")).value_or(QString()));
-            EXPECT_EQ(codes, expected) << text(file) << " line " << entry->line;
+            for (const XmlElement* holder : entry->children_named("translations"))
+                for (const XmlElement* tr : holder->children_named("translation"))
+                    codes.append(tr->attribute("lang").value_or(QString()));
+            EXPECT_EQ(codes, expected) << text(file) << " line " << entry->line();
         }
     }
 }

@@ -63,7 +63,7 @@ TEST(AttributeLimit, CountsTheAttributesOfEachStartTag) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlElement> root = parse_xml_document(c.xml);
+        Result<XmlDocument> root = parse_xml_document(c.xml);
         if (c.line) {
             ASSERT_FALSE(root.ok());
             EXPECT_EQ(root.error(),

@@ -57,7 +57,7 @@ TEST(NestingLimit, ReadsSixtyFourLevelsAndRefusesOneMore) {
         SCOPED_TRACE(c.name);
         const QByteArray xml = "<c>\n" + QByteArray("<a>").repeated(c.depth - 1) +
                                QByteArray("</a>").repeated(c.depth - 1) + "</c>";
-        Result<XmlElement> root = parse_xml_document(xml);
+        Result<XmlDocument> root = parse_xml_document(xml);
         ASSERT_EQ(root.ok(), c.reads) << (root.ok() ? "" : root.error().toStdString());
         if (!c.reads) {
             EXPECT_TRUE(root.error().startsWith("Elements nested deeper than 64 levels"))
