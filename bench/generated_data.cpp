@@ -82,7 +82,8 @@ void write_translations(QXmlStreamWriter& xml, const std::function<QString(Lang)
 
 bool write_generated_data(const QString& dir) {
     const QDir folder(dir);
-    return write_generated_catalogue(folder.filePath(INGREDIENTS_FILE)) &&
+    return folder.mkpath(QStringLiteral(".")) &&
+           write_generated_catalogue(folder.filePath(INGREDIENTS_FILE)) &&
            write_generated_conversions(folder.filePath(CONVERSIONS_FILE)) &&
            write_generated_recipes(folder.filePath(RECIPES_FILE));
 }

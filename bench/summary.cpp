@@ -16,10 +16,18 @@ namespace panuvo::bench {
 
 namespace {
 
-constexpr double STARTUP_RATIO_GOAL = 1.3;
+// Start-up in process against the floor (an empty window of the same kind),
+// then in a fresh process, where reading the data files counts too.
+constexpr double STARTUP_IN_PROCESS_GOAL = 1.2;
+constexpr double STARTUP_FRESH_GOAL = 1.3;
 constexpr double MEMORY_RATIO_GOAL = 1.3;
+// An operation within a frame at the shipped catalogue, within a frame or two
+// at 2,000 rows.
 constexpr double SHIPPED_OPERATION_GOAL_MS = 16;
-constexpr double LARGE_OPERATION_GOAL_MS = 50;
+constexpr double LARGE_OPERATION_GOAL_MS = 20;
+// The shipped files read in under a millisecond; the ratio against an older
+// reader is taken by hand, from two programs in one run.
+constexpr double SHIPPED_READING_GOAL_MS = 1;
 constexpr double MIB = 1024.0 * 1024.0;
 
 std::string fixed(double value, int decimals) {
@@ -49,27 +57,29 @@ void print_machine(std::ostream& out) {
         << ", screen " << screen.width() << "x" << screen.height() << " px.\n\n";
 }
 
-void startup_row(std::ostream& out, const std::string& what, int rows, double program,
-                 double floor) {
+void startup_row(std::ostream& out, const std::string& what, int rows, double program, double floor,
+                 double goal) {
     const double ratio = program / floor;
     out << "| " << what << " | " << rows << " | " << fixed(program, 1) << " | " << fixed(floor, 1)
-        << " | " << fixed(ratio, 2) << "x | " << verdict(ratio, STARTUP_RATIO_GOAL) << " |\n";
+        << " | " << fixed(ratio, 2) << "x | <= " << fixed(goal, 1) << "x | " << verdict(ratio, goal)
+        << " |\n";
 }
 
 void print_startup(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
                    const std::map<std::string, Median>& medians,
                    const std::map<std::string, FreshPair>& fresh) {
     out << "### Start-up to a painted main window\n\n"
-        << "| Catalogue, how | Rows | Program (ms) | Floor (ms) | Ratio | Goal <= "
-        << fixed(STARTUP_RATIO_GOAL, 1) << "x |\n|---|---|---|---|---|---|\n";
+        << "| Catalogue, how | Rows | Program (ms) | Floor (ms) | Ratio | Goal | |\n"
+        << "|---|---|---|---|---|---|---|\n";
     for (const BenchCatalogue* c : catalogues) {
         const auto paired = medians.find(startup_name(c->label));
         if (paired != medians.end() && paired->second.counter(FLOOR_MS))
             startup_row(out, c->label + ", in process", c->rows(), paired->second.ms,
-                        *paired->second.counter(FLOOR_MS));
+                        *paired->second.counter(FLOOR_MS), STARTUP_IN_PROCESS_GOAL);
         if (const auto pair = fresh.find(c->label); pair != fresh.end())
             startup_row(out, c->label + ", fresh process", c->rows(),
-                        pair->second.program.startup_ms, pair->second.floor.startup_ms);
+                        pair->second.program.startup_ms, pair->second.floor.startup_ms,
+                        STARTUP_FRESH_GOAL);
     }
     out << "\n";
 }
@@ -114,8 +124,8 @@ void print_operations(std::ostream& out, const std::vector<const BenchCatalogue*
 void print_loading(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
                    const std::map<std::string, Median>& medians) {
     out << "### Reading the three data files\n\n"
-        << "| Catalogue | XML (bytes) | Time (ms) | MiB/s | of which the XML reader (ms) |\n"
-        << "|---|---|---|---|---|\n";
+        << "| Catalogue | XML (bytes) | Time (ms) | MiB/s | of which the XML reader (ms) | Goal |\n"
+        << "|---|---|---|---|---|---|\n";
     for (const BenchCatalogue* c : catalogues) {
         const auto found = medians.find(load_name(c->label));
         if (found == medians.end())
@@ -124,7 +134,11 @@ void print_loading(std::ostream& out, const std::vector<const BenchCatalogue*>& 
         const auto parse = medians.find(parse_name(c->label));
         out << "| " << c->label << " | " << c->xml_bytes << " | " << fixed(ms, 2) << " | "
             << fixed(double(c->xml_bytes) / MIB / (ms / 1e3), 1) << " | "
-            << (parse == medians.end() ? "-" : fixed(parse->second.ms, 2)) << " |\n";
+            << (parse == medians.end() ? "-" : fixed(parse->second.ms, 2)) << " | "
+            << (c->label == "shipped" ? "< " + fixed(SHIPPED_READING_GOAL_MS, 0) +
+                                            " ms: " + verdict(ms, SHIPPED_READING_GOAL_MS)
+                                      : std::string("ratio to an older reader: by hand"))
+            << " |\n";
     }
     out << "\n";
 }
