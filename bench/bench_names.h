@@ -13,6 +13,9 @@ inline std::string operation_name(const std::string& operation, const std::strin
     return "op/" + operation + "/" + catalogue;
 }
 
+// The floor of the operations that write every amount field.
+inline const std::string FLOOR_REWRITE = "floor_every_field_rewritten";
+
 inline std::string load_name(const std::string& catalogue) {
     return "load/" + catalogue;
 }

@@ -13,6 +13,7 @@ namespace panuvo::bench {
 namespace {
 
 constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders, as the program keeps
+constexpr int BLOCK_ROWS = 64;             // rows per block, as the program's worksheet
 
 QWidget* grid_of(const QStringList& labels) {
     auto* holder = new QWidget;
@@ -27,16 +28,25 @@ QWidget* grid_of(const QStringList& labels) {
     return holder;
 }
 
-} // namespace
+// The same rows in blocks of BLOCK_ROWS, each block a widget with its own
+// grid, stacked without spacing.
+QWidget* blocks_of(const QStringList& labels) {
+    auto* holder = new QWidget;
+    auto* stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    for (qsizetype first = 0; first < labels.size(); first += BLOCK_ROWS)
+        stack->addWidget(grid_of(labels.mid(first, BLOCK_ROWS)));
+    return holder;
+}
 
-QWidget* build_floor_window(const QStringList& labels) {
+QWidget* window_around(QWidget* grid) {
     auto* window = new QWidget;
     auto* column = new QVBoxLayout(window);
     auto* scroll = new QScrollArea(window);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    QWidget* grid = grid_of(labels);
     scroll->setWidget(grid);
     column->addWidget(scroll);
     const QSize wanted = grid->sizeHint();
@@ -47,6 +57,16 @@ QWidget* build_floor_window(const QStringList& labels) {
         scroll->setFixedSize(wanted.width() + scroll->verticalScrollBar()->sizeHint().width(),
                              room);
     return window;
+}
+
+} // namespace
+
+QWidget* build_floor_window(const QStringList& labels) {
+    return window_around(grid_of(labels));
+}
+
+QWidget* build_block_floor_window(const QStringList& labels) {
+    return window_around(blocks_of(labels));
 }
 
 } // namespace panuvo::bench

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace panuvo::bench {
@@ -85,7 +86,7 @@ void print_startup(std::ostream& out, const std::vector<const BenchCatalogue*>& 
 }
 
 std::string operation_cells(const std::map<std::string, Median>& medians, const std::string& name,
-                            double goal_ms) {
+                            std::optional<double> goal_ms) {
     const auto found = medians.find(name);
     if (found == medians.end())
         return " - | - | - |";
@@ -93,7 +94,7 @@ std::string operation_cells(const std::map<std::string, Median>& medians, const 
     std::string cells(" ");
     const std::optional<double> call_ms = m.counter(CALL_MS);
     cells += call_ms ? fixed(*call_ms, 3) : "-";
-    cells += " | " + fixed(m.ms, 3) + " | " + verdict(m.ms, goal_ms) + " |";
+    cells += " | " + fixed(m.ms, 3) + " | " + (goal_ms ? verdict(m.ms, *goal_ms) : "floor") + " |";
     return cells;
 }
 
@@ -112,13 +113,21 @@ void print_operations(std::ostream& out, const std::vector<const BenchCatalogue*
     for (std::size_t i = 0; i < catalogues.size(); ++i)
         out << "---|---|---|";
     out << "\n";
-    for (const Operation& operation : make_operations()) {
-        out << "| " << operation.name << " |";
+    std::vector<std::string> names{FLOOR_REWRITE};
+    for (const Operation& operation : make_operations())
+        names.push_back(operation.name);
+    for (const std::string& name : names) {
+        out << "| " << name << " |";
         for (const BenchCatalogue* c : catalogues)
-            out << operation_cells(medians, operation_name(operation.name, c->label), goal_for(*c));
+            out << operation_cells(medians, operation_name(name, c->label),
+                                   name == FLOOR_REWRITE ? std::nullopt
+                                                         : std::optional(goal_for(*c)));
         out << "\n";
     }
-    out << "\n";
+    out << "\n"
+        << FLOOR_REWRITE
+        << ": the bare window's line edits, in blocks as the worksheet's, each given a new "
+           "text: what Qt itself takes to rewrite every amount field.\n\n";
 }
 
 void print_loading(std::ostream& out, const std::vector<const BenchCatalogue*>& catalogues,
