@@ -13,10 +13,10 @@ namespace panuvo::testing {
 // program runs as the user nobody (group nogroup, no other groups) through
 // setpriv; any other user runs it as itself. The program and every file it
 // touches must be reachable by that user (see `open_to_everyone`).
-ProcessResult run_unprivileged(
-    const QString& program, const QStringList& arguments,
-    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-    const QString& dir = {});
+ProcessResult
+run_unprivileged(const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 const QString& dir = {});
 
 // Lets every user enter and list the folder `path` (a QTemporaryDir is
 // private to its owner).

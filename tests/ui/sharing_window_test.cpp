@@ -173,7 +173,8 @@ TEST_F(Sharing, PrintOnAFullTemporaryFolderHandsNothingToTheViewer) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     const QString& message = dialogs.shown[0].message;
-    EXPECT_TRUE(message.startsWith(SAVE_FAILED + temporary.path() + "/panuvo-")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(SAVE_FAILED + temporary.path() + "/panuvo-"))
+        << message.toStdString();
     EXPECT_TRUE(message.endsWith(".pdf" + TOO_LARGE)) << message.toStdString();
 }
 
