@@ -4,6 +4,7 @@
 
 #include "ui/secondary_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,8 +18,36 @@ constexpr int HEADER_WRAP = 450; // px
 constexpr int LIST_LINES = 27;
 constexpr int LIST_CHARS = 60;
 
+// A click selects a line, and so chooses it. From the keyboard the arrows,
+// Page Up and Down, Home, End and typed letters only move the highlight, so a
+// baker can walk to any recipe; Return or Space chooses the highlighted line.
+// A list whose selection followed the highlight would load the second
+// recipe at the first arrow key.
+class RecipeList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        if (event && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Select)
+                return QItemSelectionModel::NoUpdate;
+        }
+        return QListWidget::selectionCommand(index, event);
+    }
+    // Qt's search by typed letters selects what it finds in a list of single
+    // selection, and only moves the highlight in a list without selection.
+    void keyboardSearch(const QString& search) override {
+        setSelectionMode(NoSelection);
+        QListWidget::keyboardSearch(search);
+        setSelectionMode(SingleSelection);
+    }
+};
+
 QListWidget* recipe_list(QWidget* parent, const QStringList& names) {
-    auto* list = new QListWidget(parent);
+    auto* list = new RecipeList(parent);
     list->setObjectName(QStringLiteral("recipe_list"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -59,6 +59,29 @@ TEST_F(RecipeWindow, SelectingLoadsTheRecipeClosesAndUnlocks) {
     EXPECT_TRUE(app->choose_btn->isEnabled());
 }
 
+// The arrows walk the list without loading anything; Return or Space
+// chooses the highlighted line.
+TEST_F(RecipeWindow, ArrowKeysWalkTheListAndReturnOrSpaceChooses) {
+    for (const Qt::Key choose : {Qt::Key_Return, Qt::Key_Space}) {
+        type("Sel (g)", "7");
+        app->open_recipe_window();
+        list()->setFocus();
+        for (const Qt::Key walk : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_P}) {
+            QTest::keyClick(list(), walk);
+            settle();
+            ASSERT_TRUE(app->recipe_window) << walk;
+            EXPECT_EQ(amount("Sel (g)")->text(), "7") << walk;
+        }
+        QTest::keyClick(list(), Qt::Key_End);
+        EXPECT_EQ(list()->currentRow(), 1);
+        QTest::keyClick(list(), choose);
+        settle();
+        EXPECT_FALSE(app->recipe_window) << choose;
+        EXPECT_EQ(amount("extra 1")->text(), "100.00") << choose; // "Pâte à la crème"
+        EXPECT_EQ(amount("Sel (g)")->text(), "0") << choose;
+    }
+}
+
 TEST_F(RecipeWindow, CreamRecipeNamesTheExtraRowsInEveryLanguage) {
     const std::pair<Lang, const char*> cases[] = {
         {Lang::FR, "Pâte à la crème"}, {Lang::DE, "Sahneteig"}, {Lang::NL, "Roomdeeg"}};
