@@ -47,6 +47,13 @@ const Texts FOLDER_IN_THE_WAY{
     "A folder of that name already exists.", "Es gibt bereits einen Ordner mit diesem Namen.",
     "Ya existe una carpeta con ese nombre.", "Esiste già una cartella con quel nome."};
 
+const Texts NO_APPLICATION{"Er is geen programma gevonden om %1 te openen.",
+                           "Aucune application n'a été trouvée pour ouvrir %1.",
+                           "No application was found to open %1.",
+                           "Es wurde keine Anwendung gefunden, um %1 zu öffnen.",
+                           "No se encontró ninguna aplicación para abrir %1.",
+                           "Non è stata trovata alcuna applicazione per aprire %1."};
+
 // ENOTDIR: a part of the path is a file, so that folder does not exist
 // either. EDQUOT: the user's share of the disk is full.
 const Texts* reason_texts(int error_number) {
@@ -83,6 +90,10 @@ QString failure_reason(Lang lang, const WriteFailure& failure) {
     if (const Texts* texts = reason_texts(failure.error_number))
         return QString::fromUtf8((*texts)[index_of(lang)]);
     return failure.description;
+}
+
+QString no_application_for(Lang lang, const QString& path) {
+    return QString::fromUtf8(NO_APPLICATION[index_of(lang)]).arg(path);
 }
 
 } // namespace panuvo

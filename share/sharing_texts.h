@@ -17,4 +17,8 @@ QString pdf_save_failed(Lang lang, const QString& path, const QString& reason);
 // system's words.
 QString failure_reason(Lang lang, const WriteFailure& failure);
 
+// The reason a file could not be handed to the desktop when the desktop
+// gives none: no application took it.
+QString no_application_for(Lang lang, const QString& path);
+
 } // namespace panuvo

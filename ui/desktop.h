@@ -12,7 +12,8 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
     // Opens `path` with the default application. Returns nothing when the
-    // desktop took the file, else a description of the failure.
+    // desktop took the file, else a description of the failure: empty when
+    // the desktop does not say why.
     virtual std::optional<QString> open_file(const QString& path) = 0;
     // Opens the URL given as its exact encoded bytes; the outcome is not
     // reported.

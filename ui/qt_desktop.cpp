@@ -9,7 +9,7 @@ std::optional<QString> QtDesktop::open_file(const QString& path) {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return std::nullopt;
     // Qt only says that the hand-over failed, not why.
-    return QStringLiteral("No application was found to open ") + path;
+    return QString();
 }
 
 void QtDesktop::open_url(const QByteArray& encoded_url) {

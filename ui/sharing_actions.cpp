@@ -59,7 +59,9 @@ void IngredientApp::print_document() {
         return;
     }
     if (const std::optional<QString> failure = desktop_.open_file(file.path)) {
-        show_error(text_of(Key::print_error) + QLatin1Char(' ') + *failure);
+        const QString reason =
+            failure->isEmpty() ? no_application_for(language, file.path) : *failure;
+        show_error(text_of(Key::print_error) + QLatin1Char(' ') + reason);
         return;
     }
     dialogs_.show_info(root, QStringLiteral("Print"),

@@ -27,6 +27,18 @@ TEST(PdfSaveFailed, EachLanguageHasItsOwnSentence) {
 
 } // namespace
 
+TEST(NoApplication, NamesTheFileInEachLanguage) {
+    EXPECT_EQ(no_application_for(Lang::EN, "/tmp/panuvo-x.pdf"),
+              "No application was found to open /tmp/panuvo-x.pdf.");
+    QSet<QString> sentences;
+    for (const Lang lang : LANGUAGES) {
+        const QString sentence = no_application_for(lang, "/t/%2.pdf");
+        EXPECT_TRUE(sentence.contains("/t/%2.pdf")) << sentence.toStdString();
+        sentences.insert(sentence);
+    }
+    EXPECT_EQ(sentences.size(), 6);
+}
+
 TEST(FailureReason, CommonReasonsInTheUsersLanguage) {
     const struct {
         int error_number;

@@ -140,6 +140,22 @@ TEST_F(Sharing, RefusedPrintShowsTheFailureAndKeepsTheFile) {
     EXPECT_TRUE(is_pdf(desktop.opened_files[0]));
 }
 
+// A desktop that gives no reason: the box says in the current language that
+// no application took the file.
+TEST_F(Sharing, RefusedPrintWithoutAReasonSaysSoInTheUsersLanguage) {
+    desktop.refusal = QString();
+    dialogs.answers = {"Brood", "Brood"};
+    app->print_document();
+    app->set_language(Lang::DE);
+    app->print_document();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ASSERT_EQ(desktop.opened_files.size(), 2);
+    EXPECT_TRUE(dialogs.shown[0].message.endsWith(
+        "Aucune application n'a été trouvée pour ouvrir " + desktop.opened_files[0] + "."));
+    EXPECT_TRUE(dialogs.shown[1].message.endsWith("Es wurde keine Anwendung gefunden, um " +
+                                                  desktop.opened_files[1] + " zu öffnen."));
+}
+
 // A disk that fills up while saving: the old file keeps every byte, the box
 // says why in the current language, and nothing says the PDF was saved.
 TEST_F(Sharing, PdfOnAFullDiskKeepsTheOldFileAndSaysWhy) {
