@@ -7,6 +7,7 @@
 
 using namespace panuvo;
 using panuvo::testing::encoded;
+using panuvo::testing::expect_refused;
 
 TEST(XmlEncodings, ReadsEveryEncodingADocumentMayBeIn) {
     const QByteArray document = "<r a='\xC3\xA9'>Belgi\xC3\xAB\n<c/></r>";
@@ -77,9 +78,7 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlDocument> root = parse_xml_document(c.xml);
-        ASSERT_FALSE(root.ok());
-        EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
+        expect_refused(c.xml, c.message);
     }
 }
 

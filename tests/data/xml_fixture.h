@@ -15,4 +15,11 @@ inline XmlDocument parse_ok(const char* xml) {
     return root.ok() ? std::move(root).value() : XmlDocument{};
 }
 
+// Checks that `xml` is refused with exactly `message` (UTF-8), place included.
+inline void expect_refused(const QByteArray& xml, const char* message) {
+    const Result<XmlDocument> root = parse_xml_document(xml);
+    ASSERT_FALSE(root.ok());
+    EXPECT_EQ(root.error(), QString::fromUtf8(message));
+}
+
 } // namespace panuvo::testing

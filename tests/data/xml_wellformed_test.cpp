@@ -5,6 +5,7 @@
 
 using namespace panuvo;
 using panuvo::testing::encoded;
+using panuvo::testing::expect_refused;
 
 namespace {
 
@@ -82,9 +83,7 @@ TEST(XmlWellFormedness, RefusesEachFaultWithTheReadersMessageAndPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result<XmlDocument> root = parse_xml_document(c.xml);
-        ASSERT_FALSE(root.ok());
-        EXPECT_EQ(root.error(), QString::fromUtf8(c.message));
+        expect_refused(c.xml, c.message);
     }
 }
 
