@@ -1,7 +1,7 @@
 #include "bench/operations.h"
 
 #include "bench/worksheet_fill.h"
-#include "share/pdf_writer.h"
+#include "sharing/pdf_writer.h"
 #include "ui/ingredient_app.h"
 
 #include <QLineEdit>

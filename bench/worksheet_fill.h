@@ -1,6 +1,6 @@
 #pragma once
 
-#include "share/sheet_listing.h"
+#include "sharing/sheet_listing.h"
 
 #include <QStringList>
 

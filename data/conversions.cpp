@@ -3,7 +3,7 @@
 #include "data/ingredients.h"
 #include "data/message_text.h"
 #include "data/translated_names.h"
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 namespace panuvo {
 

@@ -2,7 +2,7 @@
 
 #include "data/message_text.h"
 #include "data/translated_names.h"
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 namespace panuvo {
 

@@ -1,7 +1,7 @@
 // Any text as a typed number, and the written forms of every number read.
 #include "fuzz_input.h"
 
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <cstring>

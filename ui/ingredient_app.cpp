@@ -95,9 +95,11 @@ void IngredientApp::give_focus_back() {
     return_focus_ = nullptr;
 }
 
-void IngredientApp::on_language_select(int /*index*/) {
-    if (const std::optional<Lang> lang = language_of_menu_entry(language_menu->currentText()))
-        set_language(*lang);
+// The selector lists LANGUAGE_MENU in order, so the index Qt hands over is
+// the entry's place in that table.
+void IngredientApp::on_language_select(int index) {
+    if (index >= 0 && index < int(LANGUAGE_MENU.size()))
+        set_language(LANGUAGE_MENU[std::size_t(index)].lang);
 }
 
 void IngredientApp::update_language() {

@@ -2,9 +2,7 @@
 
 #include "texts/language.h"
 
-#include <QString>
 #include <array>
-#include <optional>
 
 namespace panuvo {
 
@@ -22,12 +20,5 @@ inline constexpr std::array<LanguageMenuEntry, 6> LANGUAGE_MENU{{
     {"Español", Lang::ES},
     {"Italiano", Lang::IT},
 }};
-
-inline std::optional<Lang> language_of_menu_entry(const QString& display_name) {
-    for (const LanguageMenuEntry& entry : LANGUAGE_MENU)
-        if (display_name == QString::fromUtf8(entry.display_name))
-            return entry.lang;
-    return std::nullopt;
-}
 
 } // namespace panuvo

@@ -3,11 +3,11 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
-#include "share/mail_url.h"
-#include "share/pdf_naming.h"
-#include "share/pdf_writer.h"
-#include "share/sharing_texts.h"
-#include "share/sheet_listing.h"
+#include "sharing/mail_url.h"
+#include "sharing/pdf_naming.h"
+#include "sharing/pdf_writer.h"
+#include "sharing/sharing_texts.h"
+#include "sharing/sheet_listing.h"
 
 #include <QDir>
 #include <QLineEdit>

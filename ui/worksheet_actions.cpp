@@ -3,9 +3,9 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "numbers/numbers.h"
 #include "ui/field_text.h"
 #include "worksheet/extra_names.h"
-#include "worksheet/numbers.h"
 #include "worksheet/recipe_fill.h"
 
 #include <QLabel>

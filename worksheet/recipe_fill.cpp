@@ -1,8 +1,8 @@
 #include "worksheet/recipe_fill.h"
 
 #include "data/extra_rows.h"
+#include "numbers/numbers.h"
 #include "worksheet/extra_names.h"
-#include "worksheet/numbers.h"
 
 namespace panuvo {
 

@@ -1,6 +1,6 @@
 #include "worksheet/rescale_request.h"
 
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "worksheet/sheet_totals.h"
 
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "worksheet/uncounted_amounts.h"
 
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 namespace panuvo {
 

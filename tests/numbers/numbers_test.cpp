@@ -1,4 +1,4 @@
-#include "worksheet/numbers.h"
+#include "numbers/numbers.h"
 
 #include "support/process_locale.h"
 #include "support/qt_printers.h"

@@ -1,8 +1,8 @@
-#include "share/sheet_listing.h"
+#include "sharing/sheet_listing.h"
 
 #include "data/extra_rows.h"
+#include "numbers/numbers.h"
 #include "texts/texts.h"
-#include "worksheet/numbers.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "share/sheet_layout.h"
+#include "sharing/sheet_layout.h"
 
 namespace panuvo {
 

@@ -1,4 +1,4 @@
-#include "share/sharing_texts.h"
+#include "sharing/sharing_texts.h"
 
 #include <gtest/gtest.h>
 

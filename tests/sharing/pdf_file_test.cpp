@@ -1,4 +1,4 @@
-#include "share/pdf_file.h"
+#include "sharing/pdf_file.h"
 
 #include "support/file_size_limit.h"
 #include "support/qt_printers.h"

@@ -1,4 +1,4 @@
-#include "share/pdf_file.h"
+#include "sharing/pdf_file.h"
 
 #include <QDir>
 #include <QFileInfo>

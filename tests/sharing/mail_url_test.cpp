@@ -1,4 +1,4 @@
-#include "share/mail_url.h"
+#include "sharing/mail_url.h"
 
 #include <gtest/gtest.h>
 

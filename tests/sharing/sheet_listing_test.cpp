@@ -1,4 +1,4 @@
-#include "share/sheet_listing.h"
+#include "sharing/sheet_listing.h"
 
 #include <gtest/gtest.h>
 

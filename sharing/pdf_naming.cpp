@@ -1,4 +1,4 @@
-#include "share/pdf_naming.h"
+#include "sharing/pdf_naming.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "share/winansi.h"
+#include "sharing/winansi.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // write_pdf_file and prints "saved", or "failed" with the error number and
 // the reason and exits with 1. With LIMIT, no file may grow past LIMIT bytes
 // meanwhile. Tests run it as a user without privileges, which root is not.
-#include "share/pdf_file.h"
+#include "sharing/pdf_file.h"
 #include "support/file_size_limit.h"
 
 #include <cstdio>

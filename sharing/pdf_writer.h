@@ -1,9 +1,9 @@
 #pragma once
 
-#include "share/pdf_file.h"
-#include "share/sheet_layout.h"
-#include "share/sheet_listing.h"
-#include "share/winansi.h"
+#include "sharing/pdf_file.h"
+#include "sharing/sheet_layout.h"
+#include "sharing/sheet_listing.h"
+#include "sharing/winansi.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "share/pdf_file.h"
+#include "sharing/pdf_file.h"
 #include "texts/language.h"
 
 #include <QString>

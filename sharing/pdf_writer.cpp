@@ -1,4 +1,4 @@
-#include "share/pdf_writer.h"
+#include "sharing/pdf_writer.h"
 
 #include <hpdf.h>
 
