@@ -127,8 +127,8 @@ TEST_F(RecipeWindow, CancelAndWindowManagerCloseLeaveTheSheet) {
 // A second recipe whose French name is that of the first: the list shows
 // "Pain" twice, and each line loads its own recipe.
 TEST_F(RecipeWindow, EachOfTwoLinesOfTheSameNameLoadsItsOwnRecipe) {
-    const QStringList names{"Volkorenbrood", "Pain", "Wholemeal bread", "Vollkornbrot",
-                            "Pan integral", "Pane integrale"};
+    const QStringList names{"Volkorenbrood", "Pain",         "Wholemeal bread",
+                            "Vollkornbrot",  "Pan integral", "Pane integrale"};
     for (Lang lang : LANGUAGES)
         data.RECIPE_NAMES[index_of(lang)].append(names[index_of(lang)]);
     data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
