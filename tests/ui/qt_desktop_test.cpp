@@ -42,7 +42,7 @@ const Opener OPENERS[] = {
     {"opening_failed", "exit 4", HandOverFailure{Kind::exit_status, 4},
      "L'application choisie par le bureau n'a pas pu l'ouvrir.",
      "L'application choisie par le bureau n'a pas pu l'ouvrir."},
-    {"stays_running", "exec sleep 5", std::nullopt, nullptr, nullptr, true},
+    {"stays_running", "exec sleep 5 >/dev/null 2>&1", std::nullopt, nullptr, nullptr, true},
     {"crashes", "kill -SEGV $$", HandOverFailure{Kind::crashed},
      "Le programme d'ouverture du bureau (xdg-open) s'est arrêté avant la fin.",
      "Le programme d'ouverture du bureau (xdg-open) s'est arrêté avant la fin."},
