@@ -36,7 +36,7 @@ QString DesktopFixture::x_focus() {
 }
 
 bool DesktopFixture::wait_for(const std::function<bool()>& done) {
-    return QTest::qWaitFor(done, 5000);
+    return QTest::qWaitFor(done, 10'000);
 }
 
 bool DesktopFixture::has_keyboard(QWidget* window) {

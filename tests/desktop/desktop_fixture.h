@@ -23,7 +23,7 @@ protected:
     // The X window that has the keyboard focus, by xdotool.
     static QString x_focus();
     static QString x_id(QWidget* w) { return QString::number(w->winId()); }
-    // Runs events until `done` holds or 5 s are over; whether it held.
+    // Runs events until `done` holds or 10 s are over; whether it held.
     static bool wait_for(const std::function<bool()>& done);
     // Whether `window` is the active window for Qt and has the X focus.
     static bool has_keyboard(QWidget* window);

@@ -12,6 +12,22 @@ using namespace panuvo::testing;
 
 namespace {
 
+// Counts the times a window becomes the active window.
+class ActivationCount : public QObject {
+public:
+    explicit ActivationCount(QWidget* window) { window->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count_ += event->type() == QEvent::WindowActivate;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
 class WithWindowManager : public DesktopFixture {
 protected:
     static QString property(QWidget* w, const char* name) {
@@ -74,9 +90,13 @@ TEST_F(WithWindowManager, ActivatingTheLockedMainWindowActivatesTheSecondaryWind
                                           }};
     for (const auto& activate_main : ways)
         for_each_window([this, &activate_main](QWidget* window) {
+            // The main window is active for a moment, then hands over; the
+            // keys that follow go where the keyboard is once it did.
+            const ActivationCount main_activations(root);
             activate_main();
-            // The main window is active for a moment, then hands over.
-            QTest::qWait(300);
+            // openbox hands a click on the main window to the secondary window
+            // itself; when it activates the main window, that comes first.
+            (void)QTest::qWaitFor([&] { return main_activations.count() > 0; }, 1000);
             EXPECT_TRUE(wait_for([window] { return has_keyboard(window); }))
                 << window->objectName().toStdString();
             XSession::run(QStringLiteral("xdotool"),
