@@ -4,7 +4,6 @@
 #include "sharing/pdf_writer.h"
 #include "ui/ingredient_app.h"
 
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,8 +21,8 @@ Operation calculate() {
     return {"calculate_total", fill_every_row,
             [flip](IngredientApp& app) {
                 *flip = !*flip;
-                app.entries.value(app.get_ingredients().front())
-                    ->setText(*flip ? QStringLiteral("1") : QStringLiteral("2"));
+                app.worksheet_grid().set_text(0, Field::amount,
+                                              *flip ? QStringLiteral("1") : QStringLiteral("2"));
             },
             [](IngredientApp& app) { return app.calculate_total(), true; }};
 }

@@ -4,31 +4,26 @@
 #include "data/extra_rows.h"
 #include "ui/ingredient_app.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace panuvo::bench {
 
 void fill_every_row(IngredientApp& app) {
-    int row = 0;
-    const auto fill = [&row](QLineEdit* field) {
-        field->setText(number_text(row++ % 97 + 0.5));
-        field->setEnabled(true);
-    };
-    for (const QString& name : app.get_ingredients())
-        fill(app.entries.value(name));
-    for (const QString& key : EXTRA_INGREDIENTS)
-        fill(app.entries.value(key));
+    WorksheetGrid& grid = app.worksheet_grid();
+    for (int row = 0; row < grid.row_count(); ++row) {
+        grid.set_text(row, Field::amount, number_text(row % 97 + 0.5));
+        grid.set_enabled(row, Field::amount, true);
+    }
 }
 
 SheetTexts sheet_texts_of(const IngredientApp& app) {
     SheetTexts sheet;
     sheet.language = app.language;
     sheet.ingredient_names = app.get_ingredients();
+    const WorksheetGrid& grid = app.worksheet_grid();
     for (auto it = app.entries.cbegin(); it != app.entries.cend(); ++it)
-        sheet.amount_texts.insert(it.key(), it.value()->text());
+        sheet.amount_texts.insert(it.key(), grid.text(it.value(), Field::amount));
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
-        sheet.extra_names[i] = app.extraname_entries.value(EXTRA_INGREDIENTS[i])->text();
+        sheet.extra_names[i] =
+            grid.text(app.extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
     sheet.total_display = app.total_var.get();
     return sheet;
 }
@@ -42,8 +37,8 @@ SheetListing with_line_count(const SheetListing& listing, int count) {
 
 QStringList row_labels(const IngredientApp& app) {
     QStringList texts;
-    for (const QLabel* label : app.labels)
-        texts << label->text();
+    for (int row = 0; row < app.worksheet_grid().row_count(); ++row)
+        texts << app.worksheet_grid().label(row);
     return texts;
 }
 

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -52,8 +51,9 @@ public:
 
     // False when the main window was closed during the start-up notices.
     bool started() const { return started_; }
-    // The worksheet grid's rows and cells, as one grid.
+    // The worksheet grid: its rows' texts, states and widgets.
     const WorksheetGrid& worksheet_grid() const { return *worksheet_grid_; }
+    WorksheetGrid& worksheet_grid() { return *worksheet_grid_; }
 
     // Worksheet (ui/worksheet_actions.cpp).
     const QStringList& get_ingredients() const;
@@ -87,9 +87,11 @@ public:
 
     QWidget* root;
     Lang language = Lang::FR;
-    QHash<QString, QLineEdit*> entries;
-    QHash<QString, QLineEdit*> extraname_entries;
-    QList<QLabel*> labels;
+    // The amount fields and the extra rows' name fields by row name: the row
+    // of the worksheet grid that holds each. The grid alone touches the
+    // fields and the labels.
+    QHash<QString, int> entries;
+    QHash<QString, int> extraname_entries;
     SharedText total_var{QStringLiteral("0 g")};
     SharedText newtotal_var{QStringLiteral("0")};
     QPointer<QWidget> recipe_window;
@@ -127,6 +129,7 @@ public:
 
 private:
     void create_blocks();
+    void set_fields_enabled(bool enabled);
     QWidget* worksheet_area(QWidget* block);
     void fit_to_content();
     void fit_worksheet_to_screen();
@@ -146,7 +149,7 @@ private:
     // set after each calculation, from the texts it read in grid order, gone
     // when the field's text changes.
     void mark_uncounted_fields(const std::vector<RowText>& rows);
-    void unmark(QLineEdit* field);
+    void unmark(int row);
     void translate_marks();
 
     // Where the keyboard focus goes back when a secondary window closes.
@@ -155,8 +158,8 @@ private:
 
     QString text_of(Key key) const { return text(language, key); }
     bool secondary_window_open() const { return recipe_window || mult_window; }
-    // The amount fields in grid order: ingredient rows, then the extra rows.
-    const std::vector<QLineEdit*>& amount_fields() const { return amount_rows_; }
+    // The amount texts in grid order, ingredient rows and then the extra
+    // rows, each with its row name.
     std::vector<RowText> row_texts() const;
     void move_rows_to_names(const QStringList& old_names, const NameMap& map);
     SheetTexts sheet_texts() const;
@@ -173,11 +176,7 @@ private:
     std::unique_ptr<WorksheetGrid> worksheet_grid_;
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
     std::array<std::optional<QStringList>, LANGUAGES.size()> label_texts_;
-    // The amount fields in grid order; a switch changes their keys in
-    // `entries`, never their rows.
-    std::vector<QLineEdit*> amount_rows_;
     QPointer<QWidget> return_focus_;
-    QSet<QLineEdit*> marked_;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};
 };
 

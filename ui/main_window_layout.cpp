@@ -2,7 +2,6 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
-#include "ui/entry_field.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "worksheet/extra_names.h"
@@ -19,7 +18,6 @@ namespace panuvo {
 namespace {
 
 constexpr int AMOUNT_CHARS = 10;
-constexpr int EXTRA_NAME_CHARS = 15;
 constexpr int TOTAL_CHARS = 20;
 constexpr int MENU_CHARS = 10;
 
@@ -28,12 +26,6 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
     b->setObjectName(object_name);
     add_to_row(row, b);
     return b;
-}
-
-QLineEdit* field(QWidget* parent, int chars, const QString& text) {
-    auto* f = new EntryField(text, parent);
-    set_width_in_chars(f, chars);
-    return f;
 }
 
 QLineEdit* display(QWidget* parent, int chars) {
@@ -89,42 +81,23 @@ void IngredientApp::create_input_fields() {
     // again: 2,000 rows took 7 s. Added while the grid is hidden, the rows
     // appear with it, in one layout pass.
     input_frame->hide();
-    worksheet_grid_ = std::make_unique<WorksheetGrid>(input_frame);
+    worksheet_grid_ = std::make_unique<WorksheetGrid>(worksheet_scroll_, input_frame);
     WorksheetGrid& grid = *worksheet_grid_;
     const QStringList& names = get_ingredients();
     const QStringList& label_text = label_texts(language);
-    int row = 0;
-    for (; row < names.size(); ++row) {
-        QWidget* block = grid.row_parent(row);
-        auto* label = new RowLabel(label_text[row], block);
-        grid.place(label, row, 0, Qt::AlignLeft);
-        labels << label;
-        QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
-        amount->setAccessibleName(names[row]);
-        grid.place(amount, row, 1, Qt::AlignHCenter);
-        entries.insert(names[row], amount);
-        amount_rows_.push_back(amount);
+    for (int row = 0; row < int(names.size()); ++row) {
+        grid.add_ingredient_row(label_text[row], names[row]);
+        entries.insert(names[row], row);
     }
-    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i, ++row) {
+    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
         const QString& key = EXTRA_INGREDIENTS[i];
-        QWidget* block = grid.row_parent(row);
-        QLineEdit* name = field(block, EXTRA_NAME_CHARS, default_extra_name(language, i + 1));
-        name->setAccessibleName(key);
-        grid.place(name, row, 0, Qt::AlignLeft);
-        extraname_entries.insert(key, name);
-        auto* label = new QLabel(QStringLiteral("(g) :"), block);
-        grid.place(label, row, 1, Qt::AlignLeft);
-        labels << label;
-        QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
-        amount->setAccessibleName(key + QStringLiteral(" (g)"));
-        grid.place(amount, row, 2, Qt::AlignHCenter);
-        entries.insert(key, amount);
-        amount_rows_.push_back(amount);
+        const int row = grid.row_count();
+        grid.add_extra_row(default_extra_name(language, i + 1), key, key + QStringLiteral(" (g)"));
+        extraname_entries.insert(key, row);
+        entries.insert(key, row);
     }
-    for (QLineEdit* amount : entries) {
-        QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });
-        QObject::connect(amount, &QLineEdit::textChanged, root, [this, amount] { unmark(amount); });
-    }
+    grid.amount_entered = [this] { calculate_total(); };
+    grid.amount_changed = [this](int row) { unmark(row); };
     apply_worksheet_sizes();
     input_frame->show();
 }
@@ -189,12 +162,12 @@ void IngredientApp::create_rescale_section() {
 
 // Tab walks the worksheet from top to bottom, then the buttons below it.
 void IngredientApp::set_tab_order() {
+    WorksheetGrid& grid = *worksheet_grid_;
     std::vector<QWidget*> chain;
-    for (const QString& name : get_ingredients())
-        chain.push_back(entries.value(name));
-    for (const QString& key : EXTRA_INGREDIENTS) {
-        chain.push_back(extraname_entries.value(key));
-        chain.push_back(entries.value(key));
+    for (int row = 0; row < grid.row_count(); ++row) {
+        if (QLineEdit* name = grid.field(row, Field::name))
+            chain.push_back(name);
+        chain.push_back(grid.field(row, Field::amount));
     }
     for (QWidget* w :
          std::initializer_list<QWidget*>{choose_btn, calc_btn, reset_btn, rescale_btn,

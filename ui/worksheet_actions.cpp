@@ -4,12 +4,8 @@
 
 #include "data/extra_rows.h"
 #include "numbers/numbers.h"
-#include "ui/field_text.h"
 #include "worksheet/extra_names.h"
 #include "worksheet/recipe_fill.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace panuvo {
 
@@ -22,14 +18,15 @@ const ConversionMap& IngredientApp::get_conversions() const {
 }
 
 std::vector<RowText> IngredientApp::row_texts() const {
+    const WorksheetGrid& grid = *worksheet_grid_;
     const QStringList& names = get_ingredients();
-    const std::size_t ingredient_rows = amount_rows_.size() - EXTRA_INGREDIENTS.size();
+    const int ingredient_rows = grid.row_count() - int(EXTRA_INGREDIENTS.size());
     std::vector<RowText> rows;
-    rows.reserve(amount_rows_.size());
-    for (std::size_t i = 0; i < amount_rows_.size(); ++i) {
-        const QString& name = i < ingredient_rows ? names.value(qsizetype(i))
-                                                  : EXTRA_INGREDIENTS[i - ingredient_rows];
-        rows.push_back({name, amount_rows_[i]->text()});
+    rows.reserve(std::size_t(grid.row_count()));
+    for (int row = 0; row < grid.row_count(); ++row) {
+        const QString& name =
+            row < ingredient_rows ? names.value(row) : EXTRA_INGREDIENTS[row - ingredient_rows];
+        rows.push_back({name, grid.text(row, Field::amount)});
     }
     return rows;
 }
@@ -43,18 +40,21 @@ void IngredientApp::calculate_total() {
 }
 
 void IngredientApp::reset_extra_names() {
+    WorksheetGrid& grid = *worksheet_grid_;
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
-        QLineEdit* name = extraname_entries.value(EXTRA_INGREDIENTS[i]);
-        set_field_text(name, default_extra_name(language, i + 1));
-        name->setEnabled(!secondary_window_open());
+        const int row = extraname_entries.value(EXTRA_INGREDIENTS[i]);
+        grid.set_text(row, Field::name, default_extra_name(language, i + 1));
+        grid.set_enabled(row, Field::name, !secondary_window_open());
     }
 }
 
 void IngredientApp::reset_values() {
+    WorksheetGrid& grid = *worksheet_grid_;
     const bool enabled = !secondary_window_open();
-    for (QLineEdit* field : amount_fields()) {
-        set_field_text(field, QStringLiteral("0"));
-        field->setEnabled(enabled);
+    const QString zero = QStringLiteral("0");
+    for (int row = 0; row < grid.row_count(); ++row) {
+        grid.set_text(row, Field::amount, zero);
+        grid.set_enabled(row, Field::amount, enabled);
     }
     reset_extra_names();
     total_var.set(QStringLiteral("0 g"));
@@ -79,6 +79,7 @@ void IngredientApp::set_language(Lang new_language) {
 // to the one at its own row and each field takes back the text it has: then
 // nothing needs remembering, and only the fields' states are set.
 void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameMap& map) {
+    WorksheetGrid& grid = *worksheet_grid_;
     const QStringList& new_names = get_ingredients();
     const qsizetype rows = std::min(new_names.size(), old_names.size());
     bool in_place = new_names.size() == old_names.size();
@@ -89,32 +90,30 @@ void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameM
     if (!in_place)
         for (const QString& old : old_names)
             if (const std::optional<QString> name = map.lookup(old); name && entries.contains(old))
-                remembered.insert(*name, entries.value(old)->text());
+                remembered.insert(*name, grid.text(entries.value(old), Field::amount));
 
     const QStringList& label_text = label_texts(language);
-    QHash<QString, QLineEdit*> rekeyed;
+    QHash<QString, int> rekeyed;
     rekeyed.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
     for (const QString& key : EXTRA_INGREDIENTS)
         rekeyed.insert(key, entries.value(key));
-    for (qsizetype i = 0; i < rows; ++i) {
-        labels[i]->setText(label_text[i]);
-        QLineEdit* field = amount_rows_[std::size_t(i)];
-        if (field->accessibleName() != new_names[i])
-            field->setAccessibleName(new_names[i]);
-        rekeyed.insert(new_names[i], field);
+    for (int i = 0; i < int(rows); ++i) {
+        grid.set_label(i, label_text[i]);
+        grid.set_accessible_name(i, Field::amount, new_names[i]);
+        rekeyed.insert(new_names[i], i);
     }
     entries = std::move(rekeyed);
 
     const bool enabled = !secondary_window_open();
     if (in_place) {
-        for (qsizetype i = 0; i < rows; ++i)
-            amount_rows_[std::size_t(i)]->setEnabled(enabled);
+        for (int i = 0; i < int(rows); ++i)
+            grid.set_enabled(i, Field::amount, enabled);
         return;
     }
     for (auto it = remembered.cbegin(); it != remembered.cend(); ++it)
-        if (QLineEdit* field = entries.value(it.key())) {
-            set_field_text(field, it.value());
-            field->setEnabled(enabled);
+        if (const auto row = entries.constFind(it.key()); row != entries.cend()) {
+            grid.set_text(*row, Field::amount, it.value());
+            grid.set_enabled(*row, Field::amount, enabled);
         }
 }
 
@@ -124,15 +123,15 @@ void IngredientApp::rescale_values(double new_total) {
         show_error(text_of(*amounts.error));
         return;
     }
-    const std::vector<QLineEdit*>& fields = amount_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        set_field_text(fields[i], amounts.texts[i]);
+    WorksheetGrid& grid = *worksheet_grid_;
+    for (int row = 0; row < grid.row_count(); ++row)
+        grid.set_text(row, Field::amount, amounts.texts[std::size_t(row)]);
     // Left disabled, for the closing window to unlock. From the last row up:
     // a focused field that is disabled hands the focus on to the next one in
     // the tab order, and top down the focus would visit, and scroll to, every
     // row below it.
-    for (auto field = fields.rbegin(); field != fields.rend(); ++field)
-        (*field)->setEnabled(false);
+    for (int row = grid.row_count() - 1; row >= 0; --row)
+        grid.set_enabled(row, Field::amount, false);
     calculate_total();
 }
 
@@ -145,17 +144,18 @@ void IngredientApp::load_recipe_at(int line) {
 }
 
 void IngredientApp::fill_recipe(const RecipeFill& fill) {
+    WorksheetGrid& grid = *worksheet_grid_;
     reset_values();
-    for (const auto& [row, amount] : fill.amounts)
-        if (QLineEdit* field = entries.value(row)) {
-            set_field_text(field, amount);
-            field->setEnabled(false);
+    for (const auto& [row_name, amount] : fill.amounts)
+        if (const auto row = entries.constFind(row_name); row != entries.cend()) {
+            grid.set_text(*row, Field::amount, amount);
+            grid.set_enabled(*row, Field::amount, false);
         }
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i)
         if (fill.extra_names[i]) {
-            QLineEdit* name = extraname_entries.value(EXTRA_INGREDIENTS[i]);
-            set_field_text(name, *fill.extra_names[i]);
-            name->setEnabled(false);
+            const int row = extraname_entries.value(EXTRA_INGREDIENTS[i]);
+            grid.set_text(row, Field::name, *fill.extra_names[i]);
+            grid.set_enabled(row, Field::name, false);
         }
     calculate_total();
 }

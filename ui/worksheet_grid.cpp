@@ -1,62 +1,281 @@
 #include "ui/worksheet_grid.h"
 
+#include "ui/field_mark.h"
+#include "ui/field_text.h"
+#include "ui/layout_helpers.h"
+#include "ui/worksheet_block.h"
+#include "ui/worksheet_row_widgets.h"
+
 #include <QEvent>
 #include <QGridLayout>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace panuvo {
 
-WorksheetGrid::WorksheetGrid(QWidget* frame) : frame_(frame), stack_(new QVBoxLayout(frame)) {
+namespace {
+
+constexpr int AMOUNT_CHARS = 10;
+constexpr int EXTRA_NAME_CHARS = 15;
+
+} // namespace
+
+WorksheetGrid::WorksheetGrid(QScrollArea* scroll, QWidget* frame)
+    : scroll_(scroll), frame_(frame), stack_(new QVBoxLayout(frame)),
+      catch_up_timer_(new QTimer(frame)) {
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->setSpacing(0);
     frame->installEventFilter(this);
+    scroll->viewport()->installEventFilter(this);
+    // Owned by the frame, it goes with the widgets it writes.
+    catch_up_timer_->setInterval(0);
+    QObject::connect(catch_up_timer_, &QTimer::timeout, frame, [this] { catch_up_some(); });
+    QAccessible::installActivationObserver(this);
 }
 
-bool WorksheetGrid::eventFilter(QObject* watched, QEvent* event) {
-    return watched == frame_ && event->type() == QEvent::LanguageChange;
+WorksheetGrid::~WorksheetGrid() {
+    QAccessible::removeActivationObserver(this);
 }
 
-QWidget* WorksheetGrid::row_parent(int row) {
-    while (int(blocks_.size()) <= row / BLOCK_ROWS) {
-        auto* block = new QWidget(frame_);
-        auto* grid = new QGridLayout(block);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
+QWidget* WorksheetGrid::new_row_parent() {
+    if (row_count() % BLOCK_ROWS == 0) {
+        const int index = block_count();
+        auto* block = new WorksheetBlock(frame_, [this, index] {
+            // Rows come into view ahead of their paint; this only makes sure.
+            const int end = std::min(row_count(), (index + 1) * BLOCK_ROWS);
+            for (int row = index * BLOCK_ROWS; row < end; ++row)
+                write(row);
+        });
         for (int column = 0; column < int(columns_.widths.size()); ++column)
-            grid->setColumnMinimumWidth(column, columns_.widths[column]);
+            block->grid()->setColumnMinimumWidth(column, columns_.widths[column]);
+        block->installEventFilter(this);
         stack_->addWidget(block);
-        blocks_.push_back(grid);
+        blocks_.push_back(block);
     }
-    return blocks_[row / BLOCK_ROWS]->parentWidget();
+    return blocks_.back();
+}
+
+QLineEdit* WorksheetGrid::new_field(int row, Field field, const QString& text,
+                                    const QString& name) {
+    auto* edit = new RowField(text, blocks_.back(), [this, row] { bring_up_to_date(row); });
+    set_width_in_chars(edit, field == Field::amount ? AMOUNT_CHARS : EXTRA_NAME_CHARS);
+    edit->setAccessibleName(name);
+    QObject::connect(edit, &QLineEdit::textChanged, this,
+                     [this, row, field] { typed(row, field); });
+    if (field == Field::amount)
+        QObject::connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (amount_entered)
+                amount_entered();
+        });
+    return edit;
 }
 
 void WorksheetGrid::place(QWidget* widget, int row, int column, Qt::Alignment alignment) {
-    if (int(cells_.size()) <= row)
-        cells_.resize(row + 1, {});
-    cells_[row][column] = widget;
-    blocks_[row / BLOCK_ROWS]->addWidget(widget, row % BLOCK_ROWS, column, alignment);
+    block_of(row)->grid()->addWidget(widget, row % BLOCK_ROWS, column, alignment);
 }
 
-QWidget* WorksheetGrid::cell(int row, int column) const {
+void WorksheetGrid::add_ingredient_row(const QString& label, const QString& amount_name) {
+    const int row = row_count();
+    QWidget* block = new_row_parent();
+    Row& added = rows_.emplace_back();
+    added.label_text = label;
+    added.amount_text = QStringLiteral("0");
+    added.amount_name = amount_name;
+    added.label = new RowLabel(label, block);
+    added.amount = new_field(row, Field::amount, added.amount_text, amount_name);
+    place(added.label, row, 0, {});
+    place(added.amount, row, 1, Qt::AlignHCenter);
+}
+
+void WorksheetGrid::add_extra_row(const QString& name, const QString& name_name,
+                                  const QString& amount_name) {
+    const int row = row_count();
+    QWidget* block = new_row_parent();
+    Row& added = rows_.emplace_back();
+    added.label_text = QStringLiteral("(g) :");
+    added.amount_text = QStringLiteral("0");
+    added.name_text = name;
+    added.amount_name = amount_name;
+    added.name_name = name_name;
+    added.name = new_field(row, Field::name, name, name_name);
+    added.label = new QLabel(added.label_text, block);
+    added.amount = new_field(row, Field::amount, added.amount_text, amount_name);
+    place(added.name, row, 0, Qt::AlignLeft);
+    place(added.label, row, 1, Qt::AlignLeft);
+    place(added.amount, row, 2, Qt::AlignHCenter);
+}
+
+const QString& WorksheetGrid::text(int row, Field field) const {
+    const Row& r = rows_[std::size_t(row)];
+    return field == Field::amount ? r.amount_text : r.name_text;
+}
+
+const QString& WorksheetGrid::label(int row) const {
+    return rows_[std::size_t(row)].label_text;
+}
+
+const QString& WorksheetGrid::accessible_name(int row, Field field) const {
+    const Row& r = rows_[std::size_t(row)];
+    return field == Field::amount ? r.amount_name : r.name_name;
+}
+
+void WorksheetGrid::set_text(int row, Field field, const QString& text) {
+    Row& r = rows_[std::size_t(row)];
+    if (field == Field::name && !r.name)
+        return;
+    QString& held = field == Field::amount ? r.amount_text : r.name_text;
+    if (held == text)
+        return;
+    held = text;
+    show(row, field == Field::amount ? AMOUNT_TEXT : NAME_TEXT);
+    if (field == Field::amount && amount_changed)
+        amount_changed(row);
+}
+
+void WorksheetGrid::set_label(int row, const QString& text) {
+    Row& r = rows_[std::size_t(row)];
+    if (r.label_text == text)
+        return;
+    r.label_text = text;
+    show(row, LABEL);
+}
+
+void WorksheetGrid::set_accessible_name(int row, Field field, const QString& name) {
+    Row& r = rows_[std::size_t(row)];
+    if (field == Field::name && !r.name)
+        return;
+    QString& held = field == Field::amount ? r.amount_name : r.name_name;
+    if (held == name)
+        return;
+    held = name;
+    show(row, field == Field::amount ? AMOUNT_NAME : NAME_NAME);
+}
+
+bool WorksheetGrid::enabled(int row, Field field) const {
+    const Row& r = rows_[std::size_t(row)];
+    const QLineEdit* edit = field == Field::amount ? r.amount : r.name;
+    return edit && edit->isEnabled();
+}
+
+void WorksheetGrid::set_enabled(int row, Field field, bool enabled) {
+    const Row& r = rows_[std::size_t(row)];
+    if (QLineEdit* edit = field == Field::amount ? r.amount : r.name)
+        edit->setEnabled(enabled);
+}
+
+const QString& WorksheetGrid::note(int row) const {
+    return rows_[std::size_t(row)].note;
+}
+
+void WorksheetGrid::set_note(int row, const QString& note) {
+    Row& r = rows_[std::size_t(row)];
+    if (r.note == note)
+        return;
+    if (r.note.isEmpty() != note.isEmpty())
+        set_warning_tint(r.amount, !note.isEmpty());
+    r.note = note;
+    r.amount->setToolTip(note);
+    r.amount->setAccessibleDescription(note);
+}
+
+QLineEdit* WorksheetGrid::field(int row, Field field) {
+    bring_up_to_date(row);
+    const Row& r = rows_[std::size_t(row)];
+    return field == Field::amount ? r.amount : r.name;
+}
+
+QLabel* WorksheetGrid::label_widget(int row) {
+    bring_up_to_date(row);
+    return rows_[std::size_t(row)].label;
+}
+
+QWidget* WorksheetGrid::cell(int row, int column) {
     if (row < 0 || row >= row_count() || column < 0 || column >= 3)
         return nullptr;
-    return cells_[row][column];
+    bring_up_to_date(row);
+    const Row& r = rows_[std::size_t(row)];
+    if (!r.name)
+        return std::array<QWidget*, 3>{r.label, r.amount, nullptr}[std::size_t(column)];
+    return std::array<QWidget*, 3>{r.name, r.label, r.amount}[std::size_t(column)];
+}
+
+void WorksheetGrid::typed(int row, Field field) {
+    if (writing_)
+        return;
+    Row& r = rows_[std::size_t(row)];
+    if (field == Field::name) {
+        r.name_text = r.name->text();
+        r.behind &= ~NAME_TEXT;
+        return;
+    }
+    r.amount_text = r.amount->text();
+    r.behind &= ~AMOUNT_TEXT;
+    if (amount_changed)
+        amount_changed(row);
+}
+
+void WorksheetGrid::show(int row, std::uint8_t parts) {
+    Row& r = rows_[std::size_t(row)];
+    // A row behind waits in the catch-up queue already.
+    const bool queued = r.behind != 0;
+    if (!queued)
+        ++rows_behind_;
+    r.behind |= parts;
+    if (!lazy() || in_view(row)) {
+        write(row);
+        return;
+    }
+    if (!queued) {
+        behind_.push_back(row);
+        if (!catch_up_timer_->isActive())
+            catch_up_timer_->start();
+    }
+}
+
+void WorksheetGrid::write(int row) {
+    Row& r = rows_[std::size_t(row)];
+    if (r.behind == 0)
+        return;
+    const std::uint8_t parts = std::exchange(r.behind, 0);
+    --rows_behind_;
+    const QScopedValueRollback own_write(writing_, true);
+    if ((parts & LABEL) && r.label->text() != r.label_text)
+        r.label->setText(r.label_text);
+    if (parts & AMOUNT_TEXT)
+        set_field_text(r.amount, r.amount_text);
+    if (parts & NAME_TEXT)
+        set_field_text(r.name, r.name_text);
+    if ((parts & AMOUNT_NAME) && r.amount->accessibleName() != r.amount_name)
+        r.amount->setAccessibleName(r.amount_name);
+    if ((parts & NAME_NAME) && r.name->accessibleName() != r.name_name)
+        r.name->setAccessibleName(r.name_name);
+}
+
+void WorksheetGrid::bring_up_to_date(int row) {
+    write(row);
+    block_of(row)->lay_out();
 }
 
 void WorksheetGrid::apply(const WorksheetColumns& columns) {
     if (columns == columns_)
         return;
+    const bool new_height = columns.row_height != columns_.row_height;
     columns_ = columns;
-    for (QGridLayout* grid : blocks_)
+    for (WorksheetBlock* block : blocks_) {
         for (int column = 0; column < int(columns.widths.size()); ++column)
-            grid->setColumnMinimumWidth(column, columns.widths[column]);
-    for (const auto& row : cells_)
-        if (auto* label = dynamic_cast<RowLabel*>(row[0]))
-            label->setFixedSize(columns.label_size);
-    // The stack of blocks asks them for their new sizes at once; the blocks
-    // lay out their rows later, once.
-    for (QGridLayout* grid : blocks_)
-        grid->parentWidget()->updateGeometry();
+            block->grid()->setColumnMinimumWidth(column, columns.widths[column]);
+        // The stack of blocks asks them for their new sizes at once; the
+        // blocks in view lay out their rows later, once; the others when they
+        // come into view.
+        block->updateGeometry();
+    }
+    if (new_height)
+        for (const Row& r : rows_)
+            if (!r.name)
+                r.label->setFixedHeight(columns.row_height);
 }
 
 } // namespace panuvo
