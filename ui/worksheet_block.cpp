@@ -9,9 +9,18 @@ WorksheetBlock::WorksheetBlock(QWidget* parent, std::function<void()> before_pai
     : QWidget(parent), grid_(new QGridLayout(this)), before_paint_(std::move(before_paint)) {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(0);
-    // The block's minimum size comes from its columns, asleep or awake: a
-    // sleeping layout would leave the widths of an earlier language on it.
+    // The block's sizes are those set from its columns, asleep or awake: a
+    // sleeping layout would leave the widths of an earlier language on it,
+    // and asking 32 grids of 128 widgets for their sizes took half of a
+    // language switch at 2,000 rows.
     grid_->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+void WorksheetBlock::set_size_hint(QSize size) {
+    if (size == size_hint_)
+        return;
+    size_hint_ = size;
+    updateGeometry();
 }
 
 void WorksheetBlock::sleep() {
@@ -42,8 +51,11 @@ void WorksheetBlock::lay_out() {
     layout_behind_ = false;
     const bool enabled = grid_->isEnabled();
     grid_->setEnabled(true);
-    grid_->invalidate();
-    grid_->activate();
+    // An invalidated grid lays out as it activates; one that only missed a
+    // resize does when it is given the block's new size. Invalidating it
+    // here would post the block a layout request, for the next catch-up.
+    if (!grid_->activate())
+        grid_->setGeometry(contentsRect());
     grid_->setEnabled(enabled);
 }
 

@@ -23,6 +23,11 @@ public:
     WorksheetBlock(QWidget* parent, std::function<void()> before_paint);
 
     QGridLayout* grid() const { return grid_; }
+    // The block's size, which its rows fill: the sum of the column widths by
+    // the rows' heights.
+    void set_size_hint(QSize size);
+    QSize sizeHint() const override { return size_hint_; }
+    QSize minimumSizeHint() const override { return size_hint_; }
     bool asleep() const { return asleep_; }
     bool layout_behind() const { return layout_behind_; }
     void sleep();
@@ -38,6 +43,7 @@ private:
 
     QGridLayout* grid_;
     std::function<void()> before_paint_;
+    QSize size_hint_;
     bool asleep_ = false;
     bool layout_behind_ = false;
     std::optional<QEvent::Type> missed_activation_;

@@ -6,12 +6,14 @@
 #include "ui/worksheet_block.h"
 #include "ui/worksheet_row_widgets.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <numeric>
 #include <utility>
 
 namespace panuvo {
@@ -160,10 +162,29 @@ bool WorksheetGrid::enabled(int row, Field field) const {
     return edit && edit->isEnabled();
 }
 
+// No parent of a row is ever disabled, so a field in the asked state stays
+// in it; Qt's own early return comes after work of its own.
 void WorksheetGrid::set_enabled(int row, Field field, bool enabled) {
     const Row& r = rows_[std::size_t(row)];
-    if (QLineEdit* edit = field == Field::amount ? r.amount : r.name)
+    QLineEdit* edit = field == Field::amount ? r.amount : r.name;
+    if (!edit || edit->isEnabled() == enabled)
+        return;
+    if (!sets_state_quietly(row, edit)) {
         edit->setEnabled(enabled);
+        return;
+    }
+    // The state itself at once, as QWidget::setEnabled sets it: the field
+    // takes no key, no click and no focus from then on. The news of it, which
+    // repaints the field and tells screen readers, waits for the row.
+    edit->setAttribute(Qt::WA_ForceDisabled, !enabled);
+    edit->setAttribute(Qt::WA_Disabled, !enabled);
+    show(row, field == Field::amount ? AMOUNT_STATE : NAME_STATE);
+}
+
+// A field of a sleeping block shows nothing and tells no one, unless it has
+// the focus, which a disabled field hands on at once.
+bool WorksheetGrid::sets_state_quietly(int row, const QLineEdit* edit) const {
+    return lazy() && block_of(row)->asleep() && frame_->window()->focusWidget() != edit;
 }
 
 const QString& WorksheetGrid::note(int row) const {
@@ -252,6 +273,11 @@ void WorksheetGrid::write(int row) {
         r.amount->setAccessibleName(r.amount_name);
     if ((parts & NAME_NAME) && r.name->accessibleName() != r.name_name)
         r.name->setAccessibleName(r.name_name);
+    for (auto [part, edit] : {std::pair(AMOUNT_STATE, r.amount), std::pair(NAME_STATE, r.name)})
+        if (parts & part) {
+            QEvent news(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(edit, &news);
+        }
 }
 
 void WorksheetGrid::bring_up_to_date(int row) {
@@ -264,18 +290,21 @@ void WorksheetGrid::apply(const WorksheetColumns& columns) {
         return;
     const bool new_height = columns.row_height != columns_.row_height;
     columns_ = columns;
-    for (WorksheetBlock* block : blocks_) {
-        for (int column = 0; column < int(columns.widths.size()); ++column)
-            block->grid()->setColumnMinimumWidth(column, columns.widths[column]);
-        // The stack of blocks asks them for their new sizes at once; the
-        // blocks in view lay out their rows later, once; the others when they
-        // come into view.
-        block->updateGeometry();
-    }
     if (new_height)
         for (const Row& r : rows_)
             if (!r.name)
                 r.label->setFixedHeight(columns.row_height);
+    const int width = std::accumulate(columns.widths.begin(), columns.widths.end(), 0);
+    for (WorksheetBlock* block : blocks_) {
+        for (int column = 0; column < int(columns.widths.size()); ++column)
+            block->grid()->setColumnMinimumWidth(column, columns.widths[column]);
+        // The blocks in view lay out their rows once, later; the others as
+        // they come into view. Only a new row height, at the first measure,
+        // asks a block's grid for its height.
+        const int height =
+            new_height ? block->grid()->totalSizeHint().height() : block->sizeHint().height();
+        block->set_size_hint(QSize(width, height));
+    }
 }
 
 } // namespace panuvo

@@ -110,6 +110,8 @@ private:
         NAME_TEXT = 4,
         AMOUNT_NAME = 8,
         NAME_NAME = 16,
+        AMOUNT_STATE = 32, // the news of a new enabled state
+        NAME_STATE = 64,
     };
     struct Row {
         QLabel* label = nullptr;
@@ -135,6 +137,7 @@ private:
     void bring_up_to_date(int row);
     void write(int row);
     bool lazy() const { return !QAccessible::isActive(); }
+    bool sets_state_quietly(int row, const QLineEdit* edit) const;
     void accessibilityActiveChanged(bool active) override;
 
     // Which blocks and rows the scroll area shows; the blocks out of view
