@@ -28,6 +28,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     create_rescale_section();
     update_language();
     set_tab_order();
+    create_undo_shortcuts();
     fit_to_content();
     // The first key the baker types lands in the first amount field, and
     // replaces its "0" as it would after a Tab.
@@ -53,6 +54,7 @@ void IngredientApp::create_blocks() {
 }
 
 void IngredientApp::disable_ui_elements() {
+    begin_locked_step();
     for (QPushButton* button : buttons)
         button->setEnabled(false);
     if (language_menu)
@@ -74,6 +76,7 @@ void IngredientApp::enable_ui_elements() {
         field->setEnabled(true);
     for (QLineEdit* field : extraname_entries)
         field->setEnabled(true);
+    end_locked_step();
 }
 
 // Locking disables the button that opened the window, and the toolkit would
@@ -113,6 +116,7 @@ void IngredientApp::update_language() {
     newtotal_label->setText(text_of(Key::newtotal));
     rescale_btn->setText(text_of(Key::rescale));
     language_label->setText(text_of(Key::language_label));
+    show_undo_hints();
     // Screen readers name the displays by their labels.
     total_entry->setAccessibleName(total_label->text());
     newtotal_entry->setAccessibleName(newtotal_label->text());

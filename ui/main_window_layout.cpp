@@ -4,6 +4,7 @@
 #include "data/extra_rows.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
+#include "ui/sheet_field.h"
 #include "worksheet/extra_names.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
 }
 
 QLineEdit* field(QWidget* parent, int chars, const QString& text) {
-    auto* f = new QLineEdit(text, parent);
+    auto* f = new SheetField(text, parent);
     set_width_in_chars(f, chars);
     return f;
 }

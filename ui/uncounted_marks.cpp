@@ -39,14 +39,21 @@ void clear_mark(QLineEdit* field) {
 } // namespace
 
 void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
+    std::vector<bool> uncounted;
+    uncounted.reserve(rows.size());
+    for (const RowText& row : rows)
+        uncounted.push_back(is_uncounted_amount(row.text));
+    show_marks(uncounted);
+}
+
+void IngredientApp::show_marks(const std::vector<bool>& uncounted) {
     const QString note = uncounted_note(language);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < uncounted.size() && i < amount_rows_.size(); ++i) {
         QLineEdit* field = amount_rows_[i];
-        const bool uncounted = is_uncounted_amount(rows[i].text);
-        if (uncounted && !marked_.contains(field)) {
+        if (uncounted[i] && !marked_.contains(field)) {
             show_mark(field, note);
             marked_.insert(field);
-        } else if (!uncounted) {
+        } else if (!uncounted[i]) {
             unmark(field);
         }
     }

@@ -51,6 +51,7 @@ void IngredientApp::reset_extra_names() {
 }
 
 void IngredientApp::reset_values() {
+    const SheetStep step(*this);
     const bool enabled = !secondary_window_open();
     for (QLineEdit* field : amount_fields()) {
         set_field_text(field, QStringLiteral("0"));
@@ -62,6 +63,7 @@ void IngredientApp::reset_values() {
 }
 
 void IngredientApp::set_language(Lang new_language) {
+    const SheetStep step(*this);
     const QStringList old_names = get_ingredients();
     const NameMap& map = data_.INGREDIENT_MAPS.map(language, new_language);
     language = new_language;
@@ -119,6 +121,7 @@ void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameM
 }
 
 void IngredientApp::rescale_values(double new_total) {
+    const SheetStep step(*this);
     const RescaledAmounts amounts = rescaled_amounts(row_texts(), get_conversions(), new_total);
     if (amounts.error) {
         show_error(text_of(*amounts.error));
@@ -137,6 +140,7 @@ void IngredientApp::rescale_values(double new_total) {
 }
 
 void IngredientApp::load_recipe(const QString& selected_recipe) {
+    const SheetStep step(*this);
     const RecipeFill fill = recipe_fill(data_, language, selected_recipe);
     reset_values();
     for (const auto& [row, amount] : fill.amounts)
