@@ -1,5 +1,6 @@
 #include "ui/ingredient_app.h"
 
+#include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "ui/program_icon.h"
@@ -15,6 +16,7 @@ namespace panuvo {
 IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
+    install_accessible_widgets(); // before the window shows itself to screen readers
     toolkit_texts_.use(language);
     root->setWindowIcon(program_icon()); // the secondary windows take their owner's
     create_blocks();

@@ -174,6 +174,10 @@ private:
     SheetSnapshot sheet_snapshot() const;
     void show_snapshot(const SheetSnapshot& sheet);
 
+    // Names the extra row's two fields for screen readers by what it shows
+    // (ui/accessible_names.cpp).
+    void name_extra_row(int index);
+
     // Where the keyboard focus goes back when a secondary window closes.
     void remember_focus(QWidget* opener);
     void give_focus_back();
