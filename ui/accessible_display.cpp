@@ -32,7 +32,6 @@ AccessibleDisplay::AccessibleDisplay(ReadOnlyDisplay* display)
 QAccessible::State AccessibleDisplay::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
-    state.editable = false;
     state.selectableText = true;
     return state;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Prints what a screen reader hears of Panuvo's main window, read through
-AT-SPI: the program's window in French as it starts, after a recipe with
-cream and a typed extra name, then after switching to Dutch and to German.
+AT-SPI: the program's window in French as it starts, after the recipe
+"Brioche à la crème" and a typed extra name, after switching to Dutch and to
+German, and after Ctrl+Z twice.
 
 Runs inside a D-Bus session on an X server where Panuvo runs with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; keys go to it through xdotool.
@@ -12,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 30  # s, for each thing awaited
 
@@ -33,7 +35,10 @@ SHOWN_RELATIONS = {
 def wait_for(find, what):
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:  # an object went while we looked, as a notice does
+            found = None
         if found:
             return found
         time.sleep(0.1)
@@ -56,11 +61,13 @@ def windows(app, role):
     return [w for w in children(app) if w.getRole() == role]
 
 
-def walk(node):
+def walk(node, into_lists=True):
     yield node
-    if node.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_SCROLL_BAR):
+    if node.getRole() == pyatspi.ROLE_SCROLL_BAR:
+        return
+    if into_lists or node.getRole() != pyatspi.ROLE_LIST:
         for child in children(node):
-            yield from walk(child)
+            yield from walk(child, into_lists)
 
 
 def find(window, role, name=None):
@@ -119,7 +126,7 @@ def print_window(title, window):
     print(describe(window))
     skipped = 0
     labels = catalogue_labels(window)
-    for node in walk(window):
+    for node in walk(window, into_lists=False):
         if node is window or node.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_BAR):
             continue
         if is_catalogue_row(node, labels):
@@ -151,12 +158,14 @@ def main():
     wait_for(lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Fermer"), "its buttons")
     print_window("French, at start", main_window)
 
-    # The recipe window's seventh line is the brioche with cream.
+    # The recipe window loads the line that is selected: as a click does,
+    # the list item's one action selects it.
     find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Choisir").queryAction().doAction(0)
-    wait_for(lambda: [w for w in children(app) if w.name == "Choisir une recette"],
-             "the recipe window")
-    time.sleep(0.5)
-    keys(*["Down"] * 6, "Return")
+    recipes = wait_for(lambda: next((w for w in children(app) if w.name == "Choisir une recette"),
+                                    None), "the recipe window")
+    brioche = wait_for(lambda: find(recipes, pyatspi.ROLE_LIST_ITEM, "Brioche à la crème"),
+                       "the cream brioche")
+    brioche.queryAction().doAction(0)
     wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "Crème (g)"), "the cream row")
     extra_3 = find(main_window, pyatspi.ROLE_TEXT, "supplémentaire 3")
     focus(extra_3)
@@ -174,6 +183,14 @@ def main():
         wait_for(lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, close),
                  "the %s captions" % language)
         print_window(language + ", after the switch", main_window)
+
+    # Undo takes each switch back and leaves the language as it is: the
+    # Dutch default names first, then the cream and the typed name.
+    keys("ctrl+z")
+    wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "extra 3 (g)"), "the Dutch names")
+    keys("ctrl+z")
+    wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "Noix (g)"), "the typed name")
+    print_window("German, after Ctrl+Z twice", main_window)
 
 
 if __name__ == "__main__":
