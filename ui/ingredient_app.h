@@ -10,6 +10,7 @@
 #include "ui/worksheet_grid.h"
 #include "worksheet/sheet_history.h"
 #include "worksheet/sheet_totals.h"
+#include "worksheet/uncounted_amounts.h"
 
 #include <QHash>
 #include <QList>
@@ -31,6 +32,7 @@ class QWidget;
 
 namespace panuvo {
 
+struct RecipeFill;
 struct SheetTexts;
 
 // What the application needs from outside, handed in by the entry.
@@ -63,6 +65,8 @@ public:
     void set_language(Lang new_language);
     void rescale_values(double new_total);
     void load_recipe(const QString& selected_recipe);
+    // The recipe at `line` of the current language's recipe list.
+    void load_recipe_at(int line);
 
     // Main window (ui/ingredient_app.cpp).
     void disable_ui_elements();
@@ -146,6 +150,7 @@ private:
     void mark_uncounted_fields(const std::vector<RowText>& rows);
     // Marks the amount fields flagged in `uncounted`, by grid row, and only those.
     void show_marks(const std::vector<bool>& uncounted);
+    void set_mark(QLineEdit* field, Uncounted why);
     void unmark(QLineEdit* field);
     void translate_marks();
 
@@ -190,6 +195,7 @@ private:
     void move_rows_to_names(const QStringList& old_names, const NameMap& map);
     SheetTexts sheet_texts() const;
     void reset_extra_names();
+    void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
 
     const ReferenceData& data_;

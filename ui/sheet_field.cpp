@@ -14,7 +14,7 @@ bool SheetField::event(QEvent* event) {
             return true;
         }
     }
-    return QLineEdit::event(event);
+    return EntryField::event(event);
 }
 
 } // namespace panuvo

@@ -21,9 +21,11 @@ QColor warning_tint(const QColor& base) {
     return QColor(mix(base.red(), 255), mix(base.green(), 0), mix(base.blue(), 0));
 }
 
+// The disabled look too: while a secondary window locks the main window, the
+// marks must not vanish with it.
 void show_mark(QLineEdit* field, const QString& note) {
     QPalette palette = field->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, warning_tint(palette.color(group, QPalette::Base)));
     field->setPalette(palette);
     field->setToolTip(note);
@@ -39,23 +41,25 @@ void clear_mark(QLineEdit* field) {
 } // namespace
 
 void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
-    std::vector<bool> uncounted;
-    uncounted.reserve(rows.size());
-    for (const RowText& row : rows)
-        uncounted.push_back(is_uncounted_amount(row.text));
-    show_marks(uncounted);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        set_mark(amount_rows_[i], uncounted_amount(rows[i].text));
 }
 
+// A mark holds for the text its field shows, so a field marked in a snapshot
+// is marked again for what its text holds.
 void IngredientApp::show_marks(const std::vector<bool>& uncounted) {
-    const QString note = uncounted_note(language);
     for (std::size_t i = 0; i < uncounted.size() && i < amount_rows_.size(); ++i) {
         QLineEdit* field = amount_rows_[i];
-        if (uncounted[i] && !marked_.contains(field)) {
-            show_mark(field, note);
-            marked_.insert(field);
-        } else if (!uncounted[i]) {
-            unmark(field);
-        }
+        set_mark(field, uncounted[i] ? uncounted_amount(field->text()) : Uncounted::no);
+    }
+}
+
+void IngredientApp::set_mark(QLineEdit* field, Uncounted why) {
+    if (why != Uncounted::no && !marked_.contains(field)) {
+        show_mark(field, uncounted_note(language, why));
+        marked_.insert(field);
+    } else if (why == Uncounted::no) {
+        unmark(field);
     }
 }
 
@@ -64,9 +68,11 @@ void IngredientApp::unmark(QLineEdit* field) {
         clear_mark(field);
 }
 
+// A mark goes when its field's text changes, so the text it shows is the one
+// that was marked.
 void IngredientApp::translate_marks() {
-    const QString note = uncounted_note(language);
     for (QLineEdit* field : std::as_const(marked_)) {
+        const QString note = uncounted_note(language, uncounted_amount(field->text()));
         field->setToolTip(note);
         field->setAccessibleDescription(note);
     }
