@@ -101,6 +101,25 @@ TEST_F(SheetUndo, EachOperationIsUndoneFieldByFieldAndRedone) {
     }
 }
 
+// Called without their windows, as the operations of the application may
+// be, a recipe choice and a rescale are steps of their own.
+TEST_F(SheetUndo, OperationsRunWithoutTheirWindowsAreUndoneToo) {
+    const Operation operations[] = {
+        {"recipe", [this] { app->load_recipe("Pain"); }},
+        {"rescale", [this] { app->rescale_values(960); }},
+    };
+    for (const Operation& operation : operations) {
+        type_sheet();
+        const QStringList before = sheet();
+        operation.run();
+        app->enable_ui_elements(); // both leave the fields they wrote disabled
+        ASSERT_NE(sheet(), before) << operation.name;
+        app->reset_btn->setFocus();
+        press(UNDO);
+        EXPECT_EQ(sheet(), before) << operation.name;
+    }
+}
+
 TEST_F(SheetUndo, BothRedoKeysRedo) {
     for (QKeyCombination redo : REDO_KEYS) {
         type_sheet();
