@@ -53,11 +53,10 @@ void XMLCALL ignore_start(void*, const XML_Char*, const XML_Char**) {}
 void XMLCALL ignore_end(void*, const XML_Char*) {}
 void XMLCALL ignore_text(void*, const XML_Char*, int) {}
 
-// Expat as the program runs it (namespaces on, names as triplets), every
-// event handed to a handler that does nothing.
+// Expat as the program runs it on files without namespaces, every event
+// handed to a handler that does nothing.
 bool expat_parses(const QByteArray& bytes) {
-    XML_Parser parser = XML_ParserCreateNS(nullptr, '\x01');
-    XML_SetReturnNSTriplet(parser, XML_TRUE);
+    XML_Parser parser = XML_ParserCreate(nullptr);
     XML_SetElementHandler(parser, ignore_start, ignore_end);
     XML_SetCharacterDataHandler(parser, ignore_text);
     const bool parsed =
@@ -104,7 +103,7 @@ void compare_reading(benchmark::State& state, const BenchCatalogue& catalogue) {
             if (!expat_parses(bytes))
                 return state.SkipWithError("expat refused a data file");
         const Clock::time_point expat_done = Clock::now();
-        if (!std::holds_alternative<ReferenceData>(load_reference_data(catalogue.dir)))
+        if (!load_reference_data(catalogue.dir).ok())
             return state.SkipWithError("the data files were refused");
         const Clock::time_point loaded = Clock::now();
         program_ms += ms_between(start, parsed);
