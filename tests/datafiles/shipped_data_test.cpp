@@ -20,9 +20,9 @@ const QStringList DATA_FILES{INGREDIENTS_FILE, RECIPES_FILE, CONVERSIONS_FILE};
 
 // The mark each language puts after the name of an ingredient counted in
 // pieces (eggs, yolks, whites), indexed by Lang.
-const std::array<QString, 6> PIECE_MARKS{QStringLiteral(" (st)"),  QStringLiteral(" (pc)"),
-                                         QStringLiteral(" (pcs)"), QStringLiteral(" (Stk)"),
-                                         QStringLiteral(" (ud)"),  QStringLiteral(" (pz)")};
+const PerLanguage<QString> PIECE_MARKS = per_language<QString>(
+    QStringLiteral(" (st)"), QStringLiteral(" (pc)"), QStringLiteral(" (pcs)"),
+    QStringLiteral(" (Stk)"), QStringLiteral(" (ud)"), QStringLiteral(" (pz)"));
 
 enum class Unit { grams, millilitres, pieces, unmarked };
 
