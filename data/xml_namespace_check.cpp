@@ -55,17 +55,17 @@ void XMLCALL stop_at_doctype(void* parser, const XML_Char*, const XML_Char*, con
 
 } // namespace
 
-std::optional<QString> namespace_fault(QByteArrayView bytes, bool whole, const char* encoding) {
+Result<void> check_namespaces(QByteArrayView bytes, bool whole, const char* encoding) {
     const ExpatParser owner(XML_ParserCreateNS(encoding, '\x01'));
     XML_Parser parser = owner.get();
     if (!parser)
-        return expat_message(XML_ERROR_NO_MEMORY);
+        return ReadError{expat_message(XML_ERROR_NO_MEMORY)};
     XML_SetUserData(parser, parser);
     XML_SetStartDoctypeDeclHandler(parser, stop_at_doctype);
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
     if (parse_bytes(parser, bytes, whole))
-        return std::nullopt;
-    return parser_fault(parser);
+        return {};
+    return ReadError{parser_fault(parser)};
 }
 
 } // namespace panuvo

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/file_place.h"
+#include "data/result.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
-#include <optional>
 #include <string_view>
 
 namespace panuvo {
@@ -48,10 +48,10 @@ private:
     bool used_ = false;
 };
 
-// The parser's message for the first fault of XML namespaces in `bytes`,
-// with its place, or nothing. `whole` tells whether `bytes` are the whole
+// Refuses `bytes` at their first fault of XML namespaces, with the parser's
+// message and its place. `whole` tells whether `bytes` are the whole
 // document or only the part of it before a fault that the first reading
 // found; `encoding` is as for build_xml_tree.
-std::optional<QString> namespace_fault(QByteArrayView bytes, bool whole, const char* encoding);
+Result<void> check_namespaces(QByteArrayView bytes, bool whole, const char* encoding);
 
 } // namespace panuvo

@@ -39,7 +39,7 @@ private:
 
     void start(const XML_Char* name, const XML_Char** attributes);
     void end();
-    std::optional<QString> limit_fault(const XML_Char* name, const XML_Char** attributes);
+    Result<void> check_limits(const XML_Char* name, const XML_Char** attributes);
     XmlBytes kept(std::string_view utf8);
     FilePlace element_place();
     void stop(const QString& message);
@@ -103,16 +103,17 @@ XmlRun XmlTreeBuilder::run(QByteArrayView bytes) {
 XmlRun XmlTreeBuilder::checked(QByteArrayView bytes, XmlRun run) const {
     if (!namespaces_.used())
         return run;
-    if (std::optional<QString> fault = namespace_fault(bytes, run.document.ok(), encoding_))
-        return {ReadError{*fault}, {}};
+    const Result<void> namespaces = check_namespaces(bytes, run.document.ok(), encoding_);
+    if (!namespaces.ok())
+        return {namespaces.failure(), {}};
     return run;
 }
 
 void XmlTreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
     if (fault_)
         return;
-    if (const std::optional<QString> fault = limit_fault(name, attributes))
-        return stop(*fault);
+    if (const Result<void> within = check_limits(name, attributes); !within.ok())
+        return stop(within.error());
     XmlElement element;
     element.storage_ = storage_.get();
     element.name_ = kept(name);
@@ -134,25 +135,26 @@ void XmlTreeBuilder::start(const XML_Char* name, const XML_Char** attributes) {
         children_.resize(open_.size());
 }
 
-// Why the element that starts now would make the document too large to
-// build or to check, if it would.
-std::optional<QString> XmlTreeBuilder::limit_fault(const XML_Char* name,
-                                                   const XML_Char** attributes) {
+// Refuses the element that starts now when it would make the document too
+// large to build or to check.
+Result<void> XmlTreeBuilder::check_limits(const XML_Char* name, const XML_Char** attributes) {
     if (open_.size() >= std::size_t(MAX_XML_DEPTH))
-        return QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH);
+        return ReadError{
+            QStringLiteral("Elements nested deeper than %1 levels").arg(MAX_XML_DEPTH)};
     if (count_++ >= MAX_XML_ELEMENTS)
-        return QStringLiteral("More than %1 elements").arg(MAX_XML_ELEMENTS);
+        return ReadError{QStringLiteral("More than %1 elements").arg(MAX_XML_ELEMENTS)};
     // Namespace declarations count: they are written as attributes.
     int count = 0;
     for (const XML_Char** at = attributes; *at; at += 2)
         ++count;
     if (count > MAX_XML_ATTRIBUTES)
-        return QStringLiteral("A tag with more than %1 attributes").arg(MAX_XML_ATTRIBUTES);
+        return ReadError{
+            QStringLiteral("A tag with more than %1 attributes").arg(MAX_XML_ATTRIBUTES)};
     if (!namespaces_.take(name, attributes))
-        return QStringLiteral("Names in namespaces that would take more than %1 bytes with "
-                              "their namespace names")
-            .arg(MAX_XML_NAMESPACED_BYTES);
-    return std::nullopt;
+        return ReadError{QStringLiteral("Names in namespaces that would take more than %1 bytes "
+                                        "with their namespace names")
+                             .arg(MAX_XML_NAMESPACED_BYTES)};
+    return {};
 }
 
 void XmlTreeBuilder::end() {
