@@ -145,6 +145,8 @@ TEST(XmlTree, AnElementsPlaceIsThatOfItsStartTagAsTheParserCountsIt) {
     const Result<XmlDocument> utf32 =
         parse_xml_document(encoded(QStringEncoder::Utf32LE, "<r>\n<a/>\n\n<b/></r>"));
     ASSERT_TRUE(utf32.ok()) << utf32.error().toStdString();
+    EXPECT_EQ(utf32.value().place().line, 1);
+    EXPECT_EQ(utf32.value().children()[0].place().line, 2);
     EXPECT_EQ(utf32.value().children()[1].place().line, 4);
 }
 
