@@ -1,6 +1,7 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "ui/program_icon.h"
@@ -16,6 +17,7 @@ namespace panuvo {
 IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
+    install_accessible_widgets(); // before the window shows itself to screen readers
     toolkit_texts_.use(language);
     root->setWindowIcon(program_icon()); // the secondary windows take their owner's
     create_blocks();
@@ -29,6 +31,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     create_rescale_section();
     update_language();
     set_tab_order();
+    create_undo_shortcuts();
     fit_to_content();
     // The first key the baker types lands in the first amount field, and
     // replaces its "0" as it would after a Tab.
@@ -54,6 +57,7 @@ void IngredientApp::create_blocks() {
 }
 
 void IngredientApp::disable_ui_elements() {
+    begin_locked_step();
     for (QPushButton* button : buttons)
         button->setEnabled(false);
     if (language_menu)
@@ -69,6 +73,7 @@ void IngredientApp::enable_ui_elements() {
         language_menu->setEnabled(true);
     }
     set_fields_enabled(true);
+    end_locked_step();
 }
 
 // The amount fields in grid order, then the extra name fields.
@@ -117,6 +122,7 @@ void IngredientApp::update_language() {
     newtotal_label->setText(text_of(Key::newtotal));
     rescale_btn->setText(text_of(Key::rescale));
     language_label->setText(text_of(Key::language_label));
+    show_undo_hints();
     // Screen readers name the displays by their labels.
     total_entry->setAccessibleName(total_label->text());
     newtotal_entry->setAccessibleName(newtotal_label->text());

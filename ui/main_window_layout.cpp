@@ -2,6 +2,7 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "worksheet/extra_names.h"
@@ -29,8 +30,7 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
 }
 
 QLineEdit* display(QWidget* parent, int chars) {
-    auto* d = new QLineEdit(parent);
-    d->setReadOnly(true);
+    auto* d = new ReadOnlyDisplay(parent);
     d->setFocusPolicy(Qt::ClickFocus); // selectable, but Tab passes it by
     set_width_in_chars(d, chars);
     return d;
@@ -51,13 +51,14 @@ void IngredientApp::create_language_menu() {
     language_label = new QLabel(text_of(Key::language_label));
     language_label->setObjectName(QStringLiteral("language_label"));
     add_to_row(top_frame, language_label);
-    language_menu = new QComboBox;
+    language_menu = new LabelledComboBox(top_frame);
     language_menu->setObjectName(QStringLiteral("language_menu"));
     for (const LanguageMenuEntry& entry : LANGUAGE_MENU)
         language_menu->addItem(QString::fromUtf8(entry.display_name));
     language_menu->setCurrentText(QStringLiteral("Français"));
     language_menu->setMinimumContentsLength(MENU_CHARS);
     add_to_row(top_frame, language_menu);
+    language_label->setBuddy(language_menu); // names it for screen readers
     mail_btn = button(top_frame, QStringLiteral("mail_btn"), QStringLiteral("Mail"));
 
     output_row = add_row(block, bottom_frame, 10, 0);
@@ -92,12 +93,15 @@ void IngredientApp::create_input_fields() {
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
         const QString& key = EXTRA_INGREDIENTS[i];
         const int row = grid.row_count();
-        grid.add_extra_row(default_extra_name(language, i + 1), key, key + QStringLiteral(" (g)"));
+        grid.add_extra_row(default_extra_name(language, i + 1));
         extraname_entries.insert(key, row);
         entries.insert(key, row);
+        name_extra_row(i);
     }
     grid.amount_entered = [this] { calculate_total(); };
     grid.amount_changed = [this](int row) { unmark(row); };
+    const int first_extra = grid.row_count() - int(EXTRA_INGREDIENTS.size());
+    grid.name_changed = [this, first_extra](int row) { name_extra_row(row - first_extra); };
     apply_worksheet_sizes();
     input_frame->show();
 }
@@ -133,6 +137,7 @@ void IngredientApp::create_total_display() {
     total_entry->setFont(QFont(QStringLiteral("Arial"), 12));
     set_width_in_chars(total_entry, TOTAL_CHARS); // in the display's own font
     total_var.bind(total_entry);
+    total_label->setBuddy(total_entry);
     grid->addWidget(total_entry, 0, 1);
 }
 
@@ -146,6 +151,7 @@ void IngredientApp::create_rescale_section() {
     newtotal_entry = display(rescale_frame, AMOUNT_CHARS);
     newtotal_entry->setObjectName(QStringLiteral("newtotal_entry"));
     newtotal_var.bind(newtotal_entry);
+    newtotal_label->setBuddy(newtotal_entry);
     grid->addWidget(newtotal_entry, 0, 1);
     auto* padded = new QWidget(rescale_frame);
     auto* padding = new QHBoxLayout(padded);

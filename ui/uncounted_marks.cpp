@@ -9,14 +9,24 @@
 namespace panuvo {
 
 void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
-    WorksheetGrid& grid = *worksheet_grid_;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Uncounted why = uncounted_amount(rows[i].text);
-        if (why == Uncounted::no)
-            unmark(int(i));
-        else if (grid.note(int(i)).isEmpty())
-            grid.set_note(int(i), uncounted_note(language, why));
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        set_mark(int(i), uncounted_amount(rows[i].text));
+}
+
+// A mark holds for the text its field shows, so a field marked in a snapshot
+// is marked again for what its text holds.
+void IngredientApp::show_marks(const std::vector<bool>& uncounted) {
+    const WorksheetGrid& grid = *worksheet_grid_;
+    for (int row = 0; row < int(uncounted.size()) && row < grid.row_count(); ++row)
+        set_mark(row, uncounted[std::size_t(row)] ? uncounted_amount(grid.text(row, Field::amount))
+                                                  : Uncounted::no);
+}
+
+void IngredientApp::set_mark(int row, Uncounted why) {
+    if (why == Uncounted::no)
+        unmark(row);
+    else if (worksheet_grid_->note(row).isEmpty())
+        worksheet_grid_->set_note(row, uncounted_note(language, why));
 }
 
 void IngredientApp::unmark(int row) {

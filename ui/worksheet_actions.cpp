@@ -49,6 +49,7 @@ void IngredientApp::reset_extra_names() {
 }
 
 void IngredientApp::reset_values() {
+    const SheetStep step(*this);
     WorksheetGrid& grid = *worksheet_grid_;
     const bool enabled = !secondary_window_open();
     const QString zero = QStringLiteral("0");
@@ -62,6 +63,7 @@ void IngredientApp::reset_values() {
 }
 
 void IngredientApp::set_language(Lang new_language) {
+    const SheetStep step(*this);
     const QStringList old_names = get_ingredients();
     const NameMap& map = data_.INGREDIENT_MAPS.map(language, new_language);
     language = new_language;
@@ -118,6 +120,7 @@ void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameM
 }
 
 void IngredientApp::rescale_values(double new_total) {
+    const SheetStep step(*this);
     const RescaledAmounts amounts = rescaled_amounts(row_texts(), get_conversions(), new_total);
     if (amounts.error) {
         show_error(text_of(*amounts.error));
@@ -144,6 +147,7 @@ void IngredientApp::load_recipe_at(int line) {
 }
 
 void IngredientApp::fill_recipe(const RecipeFill& fill) {
+    const SheetStep step(*this);
     WorksheetGrid& grid = *worksheet_grid_;
     reset_values();
     for (const auto& [row_name, amount] : fill.amounts)

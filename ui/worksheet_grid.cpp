@@ -26,7 +26,7 @@ constexpr int EXTRA_NAME_CHARS = 15;
 } // namespace
 
 WorksheetGrid::WorksheetGrid(QScrollArea* scroll, QWidget* frame)
-    : scroll_(scroll), frame_(frame), stack_(new QVBoxLayout(frame)),
+    : scroll_(scroll), frame_(frame), window_(frame->window()), stack_(new QVBoxLayout(frame)),
       catch_up_timer_(new QTimer(frame)) {
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->setSpacing(0);
@@ -92,19 +92,16 @@ void WorksheetGrid::add_ingredient_row(const QString& label, const QString& amou
     place(added.amount, row, 1, Qt::AlignHCenter);
 }
 
-void WorksheetGrid::add_extra_row(const QString& name, const QString& name_name,
-                                  const QString& amount_name) {
+void WorksheetGrid::add_extra_row(const QString& name) {
     const int row = row_count();
     QWidget* block = new_row_parent();
     Row& added = rows_.emplace_back();
     added.label_text = QStringLiteral("(g) :");
     added.amount_text = QStringLiteral("0");
     added.name_text = name;
-    added.amount_name = amount_name;
-    added.name_name = name_name;
-    added.name = new_field(row, Field::name, name, name_name);
+    added.name = new_field(row, Field::name, name, QString());
     added.label = new QLabel(added.label_text, block);
-    added.amount = new_field(row, Field::amount, added.amount_text, amount_name);
+    added.amount = new_field(row, Field::amount, added.amount_text, QString());
     place(added.name, row, 0, Qt::AlignLeft);
     place(added.label, row, 1, Qt::AlignLeft);
     place(added.amount, row, 2, Qt::AlignHCenter);
@@ -133,8 +130,13 @@ void WorksheetGrid::set_text(int row, Field field, const QString& text) {
         return;
     held = text;
     show(row, field == Field::amount ? AMOUNT_TEXT : NAME_TEXT);
-    if (field == Field::amount && amount_changed)
-        amount_changed(row);
+    changed(row, field);
+}
+
+void WorksheetGrid::changed(int row, Field field) {
+    const std::function<void(int)>& tell = field == Field::amount ? amount_changed : name_changed;
+    if (tell)
+        tell(row);
 }
 
 void WorksheetGrid::set_label(int row, const QString& text) {
@@ -184,7 +186,14 @@ void WorksheetGrid::set_enabled(int row, Field field, bool enabled) {
 // A field of a sleeping block shows nothing and tells no one, unless it has
 // the focus, which a disabled field hands on at once.
 bool WorksheetGrid::sets_state_quietly(int row, const QLineEdit* edit) const {
-    return lazy() && block_of(row)->asleep() && frame_->window()->focusWidget() != edit;
+    return lazy() && block_of(row)->asleep() && window_->focusWidget() != edit;
+}
+
+// The field with the window's focus takes the keys, in view or not.
+bool WorksheetGrid::holds_focus(int row) const {
+    const QWidget* focus = window_->focusWidget();
+    const Row& r = rows_[std::size_t(row)];
+    return focus && (focus == r.amount || focus == r.name);
 }
 
 const QString& WorksheetGrid::note(int row) const {
@@ -230,12 +239,11 @@ void WorksheetGrid::typed(int row, Field field) {
     if (field == Field::name) {
         r.name_text = r.name->text();
         r.behind &= ~NAME_TEXT;
-        return;
+    } else {
+        r.amount_text = r.amount->text();
+        r.behind &= ~AMOUNT_TEXT;
     }
-    r.amount_text = r.amount->text();
-    r.behind &= ~AMOUNT_TEXT;
-    if (amount_changed)
-        amount_changed(row);
+    changed(row, field);
 }
 
 void WorksheetGrid::show(int row, std::uint8_t parts) {
@@ -245,7 +253,7 @@ void WorksheetGrid::show(int row, std::uint8_t parts) {
     if (!queued)
         ++rows_behind_;
     r.behind |= parts;
-    if (!lazy() || in_view(row)) {
+    if (!lazy() || in_view(row) || holds_focus(row)) {
         write(row);
         return;
     }

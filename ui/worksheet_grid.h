@@ -50,10 +50,10 @@ public:
     ~WorksheetGrid() override;
 
     // Builds the rows, top to bottom: an ingredient row is a label and an
-    // amount field holding "0"; an extra row a name field, the label "(g) :"
-    // and an amount field holding "0". Each field is named for screen readers.
+    // amount field holding "0", named for screen readers; an extra row a name
+    // field holding `name`, the label "(g) :" and an amount field holding "0".
     void add_ingredient_row(const QString& label, const QString& amount_name);
-    void add_extra_row(const QString& name, const QString& name_name, const QString& amount_name);
+    void add_extra_row(const QString& name);
 
     int row_count() const { return int(rows_.size()); }
     int block_count() const { return int(blocks_.size()); }
@@ -89,9 +89,10 @@ public:
     // does nothing when they are those already set.
     void apply(const WorksheetColumns& columns);
 
-    // Called when an amount changes, typed or set; and on Return in an amount
-    // field.
+    // Called when an amount or an extra row's name changes, typed or set;
+    // and on Return in an amount field.
     std::function<void(int row)> amount_changed;
+    std::function<void(int row)> name_changed;
     std::function<void()> amount_entered;
 
 protected:
@@ -131,6 +132,7 @@ private:
     QLineEdit* new_field(int row, Field field, const QString& text, const QString& name);
     void place(QWidget* widget, int row, int column, Qt::Alignment alignment);
     void typed(int row, Field field);
+    void changed(int row, Field field);
 
     // Shows `parts` of the row now if it is in view, or later.
     void show(int row, std::uint8_t parts);
@@ -138,6 +140,7 @@ private:
     void write(int row);
     bool lazy() const { return !QAccessible::isActive(); }
     bool sets_state_quietly(int row, const QLineEdit* edit) const;
+    bool holds_focus(int row) const;
     void accessibilityActiveChanged(bool active) override;
 
     // Which blocks and rows the scroll area shows; the blocks out of view
@@ -149,6 +152,7 @@ private:
 
     QScrollArea* scroll_;
     QPointer<QWidget> frame_; // gone first, with the window
+    QWidget* window_;
     QVBoxLayout* stack_;
     std::vector<WorksheetBlock*> blocks_;
     std::vector<Row> rows_;

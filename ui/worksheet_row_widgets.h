@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/entry_field.h"
+#include "ui/sheet_field.h"
 
 #include <QLabel>
 #include <functional>
@@ -24,15 +24,15 @@ public:
 // A text field of a worksheet row. Before it takes the focus, by a click, a
 // Tab or the program, `before_focus` gives its row the texts it holds, so
 // that the field shows, selects and edits its final text.
-class RowField : public EntryField {
+class RowField : public SheetField {
 public:
     RowField(const QString& text, QWidget* parent, std::function<void()> before_focus)
-        : EntryField(text, parent), before_focus_(std::move(before_focus)) {}
+        : SheetField(text, parent), before_focus_(std::move(before_focus)) {}
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
         before_focus_();
-        EntryField::focusInEvent(event);
+        SheetField::focusInEvent(event);
     }
 
 private:
