@@ -116,6 +116,7 @@ void WorksheetGrid::catch_up() {
 
 // A screen reader reads every row from its widgets, in view or not.
 void WorksheetGrid::accessibilityActiveChanged(bool active) {
+    screen_reader_ = active;
     if (active && frame_)
         catch_up();
 }

@@ -138,7 +138,7 @@ private:
     void show(int row, std::uint8_t parts);
     void bring_up_to_date(int row);
     void write(int row);
-    bool lazy() const { return !QAccessible::isActive(); }
+    bool lazy() const { return !screen_reader_; }
     bool sets_state_quietly(int row, const QLineEdit* edit) const;
     bool holds_focus(int row) const;
     void accessibilityActiveChanged(bool active) override;
@@ -157,8 +157,9 @@ private:
     std::vector<WorksheetBlock*> blocks_;
     std::vector<Row> rows_;
     WorksheetColumns columns_;
-    bool writing_ = false;   // the grid's own writes, not the user's typing
-    bool following_ = false; // inside follow_view
+    bool screen_reader_ = QAccessible::isActive(); // or another assistive technology
+    bool writing_ = false;                         // the grid's own writes, not the typing
+    bool following_ = false;                       // inside follow_view
     int first_seen_ = 0;
     int last_seen_ = INT_MAX;
     // Rows that were out of view when they changed, in that order, for the
