@@ -19,7 +19,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
     install_accessible_widgets(); // before the window shows itself to screen readers
     toolkit_texts_.use(language);
-    root->setWindowIcon(program_icon()); // the secondary windows take their owner's
+    give_icon_after_first_paint(root);
     create_blocks();
     root->show(); // on screen, still empty, while the notices show
     if (!check_and_install_libraries(root, notice_ms_))

@@ -2,6 +2,7 @@
 
 #include "data/extra_rows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -112,12 +113,42 @@ TEST_F(MainWindow, EveryWindowCarriesTheProgramsIcon) {
         for (const QSize& size : sizes)
             EXPECT_EQ(icon.pixmap(size).size(), size) << window->objectName().toStdString();
     };
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !root->windowIcon().isNull(); }));
     expect_icon(root);
     app->open_multiplication_window();
     expect_icon(app->mult_window);
     app->on_mult_window_close();
     app->open_recipe_window();
     expect_icon(app->recipe_window);
+}
+
+// Reading the icon waits for the main window's first paint, and follows it.
+TEST(ProgramIcon, ComesRightAfterTheFirstPaintOfTheMainWindow) {
+    struct FirstPaint : QObject {
+        bool painted = false;
+        bool icon_at_paint = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && watched->objectName() == "main_window" &&
+                !painted) {
+                painted = true;
+                icon_at_paint = !QApplication::windowIcon().isNull();
+            }
+            return false;
+        }
+    } first_paint;
+    QApplication::setWindowIcon(QIcon());
+    qApp->installEventFilter(&first_paint);
+    const ReferenceData data = small_reference_data();
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    QWidget root;
+    root.setObjectName("main_window");
+    IngredientApp app(&root, {data, dialogs, desktop, 1});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
+    qApp->removeEventFilter(&first_paint);
+    EXPECT_TRUE(first_paint.painted);
+    EXPECT_FALSE(first_paint.icon_at_paint);
+    EXPECT_EQ(root.windowIcon().availableSizes().size(), 4);
 }
 
 TEST_F(MainWindow, ListsTheSevenLockableButtonsInOrder) {
