@@ -160,17 +160,19 @@ void WorksheetGrid::set_accessible_name(int row, Field field, const QString& nam
 
 bool WorksheetGrid::enabled(int row, Field field) const {
     const Row& r = rows_[std::size_t(row)];
-    const QLineEdit* edit = field == Field::amount ? r.amount : r.name;
-    return edit && edit->isEnabled();
+    return field == Field::amount ? r.amount_enabled : r.name && r.name_enabled;
 }
 
-// No parent of a row is ever disabled, so a field in the asked state stays
-// in it; Qt's own early return comes after work of its own.
+// The grid alone sets the fields' states, and no parent of a row is ever
+// disabled, so the state it keeps is the field's own. Asking each of 2,000
+// fields for its state took a third of a reset.
 void WorksheetGrid::set_enabled(int row, Field field, bool enabled) {
-    const Row& r = rows_[std::size_t(row)];
+    Row& r = rows_[std::size_t(row)];
     QLineEdit* edit = field == Field::amount ? r.amount : r.name;
-    if (!edit || edit->isEnabled() == enabled)
+    bool& kept = field == Field::amount ? r.amount_enabled : r.name_enabled;
+    if (!edit || kept == enabled)
         return;
+    kept = enabled;
     if (!sets_state_quietly(row, edit)) {
         edit->setEnabled(enabled);
         return;

@@ -124,6 +124,8 @@ private:
         QString amount_name;
         QString name_name;
         QString note;
+        bool amount_enabled = true;
+        bool name_enabled = true;
         std::uint8_t behind = 0;
     };
 
