@@ -1,5 +1,8 @@
 #include "sharing/sharing_texts.h"
 
+#include "data/message_text.h"
+#include "texts/texts.h"
+
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -47,6 +50,31 @@ const Texts FOLDER_IN_THE_WAY{
     "A folder of that name already exists.", "Es gibt bereits einen Ordner mit diesem Namen.",
     "Ya existe una carpeta con ese nombre.", "Esiste già una cartella con quel nome."};
 
+// A folder deleted while the program ran: the kernel refuses a new file
+// there with EPERM, which would read as a missing permission.
+constexpr PerLanguage<const char*> FOLDER_DELETED = per_language<const char*>(
+    "De map bestaat niet meer.", "Le dossier n'existe plus.", "The folder no longer exists.",
+    "Der Ordner existiert nicht mehr.", "La carpeta ya no existe.", "La cartella non esiste più.");
+constexpr PerLanguage<const char*> DISK_ERROR = per_language<const char*>(
+    "De schijf meldde een fout bij het schrijven.", "Le disque a signalé une erreur d'écriture.",
+    "The disk reported an error while writing.",
+    "Der Datenträger hat einen Fehler beim Schreiben gemeldet.",
+    "El disco informó de un error al escribir.",
+    "Il disco ha segnalato un errore durante la scrittura.");
+
+// What became of a file of that name, the last line of the failure box.
+constexpr PerLanguage<const char*> OLD_FILE_KEPT = per_language<const char*>(
+    "Het bestaande bestand is ongewijzigd gebleven.", "Le fichier existant est resté inchangé.",
+    "The existing file was kept unchanged.", "Die vorhandene Datei ist unverändert geblieben.",
+    "El archivo existente se ha conservado sin cambios.", "Il file esistente è rimasto invariato.");
+constexpr PerLanguage<const char*> OLD_FILE_NOT_KEPT =
+    per_language<const char*>("Het bestaande bestand kon niet ongewijzigd blijven.",
+                              "Le fichier existant n'a pas pu être conservé tel quel.",
+                              "The existing file could not be kept unchanged.",
+                              "Die vorhandene Datei konnte nicht unverändert bleiben.",
+                              "No se pudo conservar el archivo existente sin cambios.",
+                              "Non è stato possibile conservare il file esistente invariato.");
+
 const Texts NO_APPLICATION{"Er is geen programma gevonden om %1 te openen.",
                            "Aucune application n'a été trouvée pour ouvrir %1.",
                            "No application was found to open %1.",
@@ -75,6 +103,8 @@ const Texts* reason_texts(int error_number) {
         return &NAME_TOO_LONG;
     case EISDIR:
         return &FOLDER_IN_THE_WAY;
+    case EIO:
+        return &DISK_ERROR;
     default:
         return nullptr;
     }
@@ -82,11 +112,31 @@ const Texts* reason_texts(int error_number) {
 
 } // namespace
 
-QString pdf_save_failed(Lang lang, const QString& path, const QString& reason) {
-    return QString::fromUtf8(PDF_SAVE_FAILED[index_of(lang)]) + u'\n' + path + u'\n' + reason;
+QString pdf_save_failed(Lang lang, const QString& path, const WriteFailure& failure) {
+    QString message = QString::fromUtf8(PDF_SAVE_FAILED[index_of(lang)]) + u'\n' +
+                      visible_text(path) + u'\n' + failure_reason(lang, failure);
+    if (failure.old_file == OldFile::kept)
+        message += u'\n' + QString::fromUtf8(OLD_FILE_KEPT[index_of(lang)]);
+    else if (failure.old_file == OldFile::not_kept)
+        message += u'\n' + QString::fromUtf8(OLD_FILE_NOT_KEPT[index_of(lang)]);
+    return message;
+}
+
+QString pdf_saved(Lang lang, const QString& path) {
+    return text(lang, Key::pdf_saved) + u'\n' + visible_text(path);
+}
+
+QString opened_for_printing(const QString& path) {
+    return QStringLiteral("PDF opened for printing: ") + visible_text(path);
+}
+
+QString print_failed(Lang lang, const QString& reason) {
+    return text(lang, Key::print_error) + u' ' + visible_text(reason);
 }
 
 QString failure_reason(Lang lang, const WriteFailure& failure) {
+    if (failure.folder_deleted)
+        return QString::fromUtf8(FOLDER_DELETED[index_of(lang)]);
     if (const Texts* texts = reason_texts(failure.error_number))
         return QString::fromUtf8((*texts)[index_of(lang)]);
     return failure.description;

@@ -38,11 +38,10 @@ void IngredientApp::generate_pdf() {
     const PdfTarget target = pdf_target(*typed, QDir::currentPath());
     if (const std::optional<WriteFailure> failure =
             save_sheet_pdf(target.path, target.title, build_sheet_listing(sheet_texts()))) {
-        show_error(pdf_save_failed(language, target.path, failure_reason(language, *failure)));
+        show_error(pdf_save_failed(language, target.path, *failure));
         return;
     }
-    dialogs_.show_info(root, QStringLiteral("PDF"),
-                       text_of(Key::pdf_saved) + QLatin1Char('\n') + target.path);
+    dialogs_.show_info(root, QStringLiteral("PDF"), pdf_saved(language, target.path));
 }
 
 void IngredientApp::print_document() {
@@ -55,17 +54,16 @@ void IngredientApp::print_document() {
     const PrintFile file =
         print_sheet_pdf(temporary_folder(), *title, build_sheet_listing(sheet_texts()));
     if (file.failure) {
-        show_error(pdf_save_failed(language, file.path, failure_reason(language, *file.failure)));
+        show_error(pdf_save_failed(language, file.path, *file.failure));
         return;
     }
     if (const std::optional<QString> failure = desktop_.open_file(file.path)) {
         const QString reason =
             failure->isEmpty() ? no_application_for(language, file.path) : *failure;
-        show_error(text_of(Key::print_error) + QLatin1Char(' ') + reason);
+        show_error(print_failed(language, reason));
         return;
     }
-    dialogs_.show_info(root, QStringLiteral("Print"),
-                       QStringLiteral("PDF opened for printing: ") + file.path);
+    dialogs_.show_info(root, QStringLiteral("Print"), opened_for_printing(file.path));
 }
 
 } // namespace panuvo

@@ -60,6 +60,7 @@ private:
 
 const QString SAVE_FAILED = "Le PDF n'a pas pu être enregistré :\n";
 const QString TOO_LARGE = "\nLe fichier est trop volumineux pour être écrit ici.";
+const QString KEPT = "\nLe fichier existant est resté inchangé.";
 
 } // namespace
 
@@ -173,7 +174,7 @@ TEST_F(Sharing, PdfOnAFullDiskKeepsTheOldFileAndSaysWhy) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].title, "Erreur");
-    EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + path + TOO_LARGE);
+    EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + path + TOO_LARGE + KEPT);
 }
 
 TEST_F(Sharing, PrintOnAFullTemporaryFolderHandsNothingToTheViewer) {
