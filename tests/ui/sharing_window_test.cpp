@@ -206,3 +206,28 @@ TEST_F(Sharing, PrintWithoutTemporaryFolderSaysWhy) {
     EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + temporary.file("missing/panuvo-XXXXXX.pdf") +
                                             "\nLe dossier n'existe pas.");
 }
+
+// The working folder deleted while the program runs: the box says that it is
+// gone, not that the user may not write there.
+TEST_F(Sharing, PdfInADeletedWorkingFolderSaysItNoLongerExists) {
+    QDir(dir.path()).mkdir("gone");
+    ASSERT_TRUE(QDir::setCurrent(dir.file("gone")));
+    QDir(dir.path()).rmdir("gone");
+    dialogs.answers.push_back("Brood");
+    app->generate_pdf();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_TRUE(dialogs.shown[0].message.endsWith("\nLe dossier n'existe plus."))
+        << dialogs.shown[0].message.toStdString();
+}
+
+// A name may hold characters that do not show: the confirmation writes them
+// as code points, while the file carries the name as typed.
+TEST_F(Sharing, PdfConfirmationShowsTypedControlCharactersAsCodePoints) {
+    dialogs.answers.push_back(QString::fromUtf8("Brood\u202Efdp\x1b\x07"));
+    app->generate_pdf();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "PDF enregistré sous :\n" + dir.path() + "/Brood<U+202E>fdp<U+001B><U+0007>.pdf");
+    EXPECT_TRUE(is_pdf(dir.file(QString::fromUtf8("Brood\u202Efdp\x1b\x07.pdf"))));
+}
