@@ -27,10 +27,14 @@ struct DisplayFacts {
     QString wayland_display;      // WAYLAND_DISPLAY, else "wayland-0"
     bool wayland_running = false; // its socket exists
     bool wayland_plugin = false;  // Qt's Wayland platform plugin is installed
+    // The names of the platform plugins Qt can load, in lower case: looked up
+    // only for platforms asked for by name.
+    std::optional<QStringList> platform_plugins;
 };
 
 // Why none of `platforms` can show a window, or nothing when one can. A
-// platform other than X11 and Wayland is left to Qt.
+// platform that no plugin provides cannot (Qt would abort); one other than
+// X11 and Wayland is otherwise left to Qt. Qt takes the names in any case.
 std::optional<QString> display_problem(const QStringList& platforms, const DisplayFacts& facts);
 
 // The check at start, from the program's arguments and environment. It
