@@ -159,6 +159,9 @@ private:
     SheetTexts sheet_texts() const;
     void reset_extra_names();
     void show_error(const QString& message);
+    // A sheet whose total is too large to compute is neither calculated nor
+    // shared: shows the box that says so and returns true.
+    bool refuse_total_too_large();
 
     const ReferenceData& data_;
     Dialogs& dialogs_;

@@ -27,10 +27,14 @@ SheetTexts IngredientApp::sheet_texts() const {
 }
 
 void IngredientApp::send_email() {
+    if (refuse_total_too_large())
+        return;
     desktop_.open_url(mail_url(language, build_sheet_listing(sheet_texts())));
 }
 
 void IngredientApp::generate_pdf() {
+    if (refuse_total_too_large())
+        return;
     const std::optional<QString> typed =
         dialogs_.ask_text(root, QStringLiteral("PDF"), text_of(Key::pdf_prompt));
     if (!typed || typed->isEmpty())
@@ -45,6 +49,8 @@ void IngredientApp::generate_pdf() {
 }
 
 void IngredientApp::print_document() {
+    if (refuse_total_too_large())
+        return;
     const std::optional<QString> title =
         dialogs_.ask_text(root, QStringLiteral("Print"), text_of(Key::print_prompt));
     if (!title || title->isEmpty())

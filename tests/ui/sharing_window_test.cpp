@@ -2,6 +2,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "worksheet/total_decision.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,4 +231,24 @@ TEST_F(Sharing, PdfConfirmationShowsTypedControlCharactersAsCodePoints) {
     EXPECT_EQ(dialogs.shown[0].message,
               "PDF enregistré sous :\n" + dir.path() + "/Brood<U+202E>fdp<U+001B><U+0007>.pdf");
     EXPECT_TRUE(is_pdf(dir.file(QString::fromUtf8("Brood\u202Efdp\x1b\x07.pdf"))));
+}
+
+// A sheet whose total cannot be computed shares nothing: no prompt, no file,
+// no draft, the box of the total calculation each time.
+TEST_F(Sharing, SheetWithATotalTooLargeToComputeIsNeitherSavedPrintedNorMailed) {
+    type("Lait (ml)", "1e308");
+    dialogs.answers = {"Brood", "Brood"};
+    QTest::mouseClick(app->pdf_btn, Qt::LeftButton);
+    QTest::mouseClick(app->print_btn, Qt::LeftButton);
+    QTest::mouseClick(app->mail_btn, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    for (const auto& shown : dialogs.shown) {
+        EXPECT_EQ(shown.kind, "error");
+        EXPECT_EQ(shown.title, "Erreur");
+        EXPECT_EQ(shown.message, total_too_large(Lang::FR));
+    }
+    EXPECT_TRUE(dialogs.prompts.isEmpty());
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+    EXPECT_TRUE(desktop.opened_files.isEmpty());
+    EXPECT_TRUE(desktop.opened_urls.empty());
 }
