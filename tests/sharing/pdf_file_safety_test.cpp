@@ -2,7 +2,7 @@
 // disk under an in-place write, a sync that fails, a folder deleted meanwhile.
 #include "sharing/pdf_file.h"
 
-#include "file_checks.h"
+#include "support/file_checks.h"
 #include "support/pattern.h"
 #include "support/process.h"
 #include "support/qt_printers.h"

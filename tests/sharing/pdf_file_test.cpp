@@ -1,6 +1,6 @@
 #include "sharing/pdf_file.h"
 
-#include "file_checks.h"
+#include "support/file_checks.h"
 #include "support/file_size_limit.h"
 #include "support/pattern.h"
 #include "support/qt_printers.h"

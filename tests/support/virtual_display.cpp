@@ -1,4 +1,4 @@
-#include "install/virtual_display.h"
+#include "support/virtual_display.h"
 
 #include "support/process.h"
 
