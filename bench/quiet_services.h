@@ -19,8 +19,8 @@ public:
 // A desktop that takes every file and URL without opening anything.
 class QuietDesktop : public Desktop {
 public:
-    std::optional<QString> open_file(const QString&) override { return std::nullopt; }
-    void open_url(const QByteArray&) override {}
+    std::optional<HandOverFailure> open_file(const QString&) override { return std::nullopt; }
+    std::optional<HandOverFailure> open_url(const QByteArray&) override { return std::nullopt; }
 };
 
 } // namespace panuvo::bench

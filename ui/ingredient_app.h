@@ -30,6 +30,7 @@ class QWidget;
 
 namespace panuvo {
 
+struct RecipeFill;
 struct SheetTexts;
 
 // What the application needs from outside, handed in by the entry.
@@ -62,6 +63,8 @@ public:
     void set_language(Lang new_language);
     void rescale_values(double new_total);
     void load_recipe(const QString& selected_recipe);
+    // The recipe at `line` of the current language's recipe list.
+    void load_recipe_at(int line);
 
     // Main window (ui/ingredient_app.cpp).
     void disable_ui_elements();
@@ -158,6 +161,7 @@ private:
     void move_rows_to_names(const QStringList& old_names, const NameMap& map);
     SheetTexts sheet_texts() const;
     void reset_extra_names();
+    void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
     // A sheet whose total is too large to compute is neither calculated nor
     // shared: shows the box that says so and returns true.
