@@ -1,5 +1,7 @@
 #include "sharing/file_descriptor.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -43,20 +45,20 @@ qint64 write_all_at(int fd, const QByteArray& bytes, off_t offset) {
 }
 
 bool read_all(int fd, QByteArray& bytes, qint64 size) {
-    bytes.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, std::size_t(size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO; // the file got shorter meanwhile
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    // Qt's reading loop rather than one of our own: the C library would
+    // check a read into a buffer of known size only where it cannot prove
+    // the size right, and then the program calls the unchecked read.
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
+        !file.seek(0))
+        return false;
+    errno = 0;
+    bytes = file.read(size);
+    if (bytes.size() == size)
+        return true;
+    if (errno == 0)
+        errno = EIO; // the file got shorter meanwhile
+    return false;
 }
 
 } // namespace panuvo
