@@ -64,16 +64,16 @@ constexpr PerLanguage<const char*> DISK_ERROR = per_language<const char*>(
 
 // What became of a file of that name, the last line of the failure box.
 constexpr PerLanguage<const char*> OLD_FILE_KEPT = per_language<const char*>(
-    "Het bestaande bestand is ongewijzigd gebleven.", "Le fichier existant est resté inchangé.",
+    "Het bestaande bestand is ongewijzigd gebleven.", "L'ancien fichier est resté inchangé.",
     "The existing file was kept unchanged.", "Die vorhandene Datei ist unverändert geblieben.",
     "El archivo existente se ha conservado sin cambios.", "Il file esistente è rimasto invariato.");
 constexpr PerLanguage<const char*> OLD_FILE_NOT_KEPT =
     per_language<const char*>("Het bestaande bestand kon niet ongewijzigd blijven.",
-                              "Le fichier existant n'a pas pu être conservé tel quel.",
+                              "L'ancien fichier n'a pas pu être conservé tel quel.",
                               "The existing file could not be kept unchanged.",
                               "Die vorhandene Datei konnte nicht unverändert bleiben.",
                               "No se pudo conservar el archivo existente sin cambios.",
-                              "Non è stato possibile conservare il file esistente invariato.");
+                              "Il file esistente non si è potuto conservare invariato.");
 
 const Texts NO_APPLICATION{"Er is geen programma gevonden om %1 te openen.",
                            "Aucune application n'a été trouvée pour ouvrir %1.",

@@ -82,7 +82,7 @@ TEST_F(SavingInTheProgram, FailingSyncGivesTheBoxAndKeepsTheOldFile) {
     ASSERT_TRUE(box) << stopped_at();
     EXPECT_EQ(*box, SAVE_FAILED + path +
                         "\nLe disque a signalé une erreur d'écriture."
-                        "\nLe fichier existant est resté inchangé.");
+                        "\nL'ancien fichier est resté inchangé.");
     EXPECT_TRUE(contents(path) == old);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Brood.pdf")});
 }

@@ -61,7 +61,7 @@ private:
 
 const QString SAVE_FAILED = "Le PDF n'a pas pu être enregistré :\n";
 const QString TOO_LARGE = "\nLe fichier est trop volumineux pour être écrit ici.";
-const QString KEPT = "\nLe fichier existant est resté inchangé.";
+const QString KEPT = "\nL'ancien fichier est resté inchangé.";
 
 } // namespace
 
