@@ -11,14 +11,14 @@ namespace panuvo::bench {
 std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QString& dir,
                                              QString& error) {
     auto loaded = load_reference_data(dir);
-    if (const auto* failure = std::get_if<StartupFailure>(&loaded)) {
-        error = failure->message();
+    if (!loaded.ok()) {
+        error = loaded.failure().message();
         return std::nullopt;
     }
     BenchCatalogue catalogue;
     catalogue.label = label;
     catalogue.dir = dir;
-    catalogue.data = std::get<ReferenceData>(std::move(loaded));
+    catalogue.data = std::move(loaded).value();
     for (const QString& name : {INGREDIENTS_FILE, CONVERSIONS_FILE, RECIPES_FILE})
         catalogue.xml_bytes += QFileInfo(data_file_path(dir, name)).size();
     AppOnScreen shown(catalogue.data);

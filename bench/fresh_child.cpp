@@ -41,9 +41,9 @@ void report(const char* key, double value) {
 
 int fresh_program_window(const QString& dir, Clock::time_point entered) {
     auto loaded = load_reference_data(dir);
-    if (!std::holds_alternative<ReferenceData>(loaded))
+    if (!loaded.ok())
         return 2;
-    const ReferenceData& data = std::get<ReferenceData>(loaded);
+    const ReferenceData& data = loaded.value();
     AppOnScreen shown(data);
     if (!shown.painted())
         return 3;

@@ -29,7 +29,7 @@ void register_loading(const BenchCatalogue& catalogue) {
                    [&catalogue](benchmark::State& state) {
                        for (auto _ : state) {
                            auto loaded = load_reference_data(catalogue.dir);
-                           if (!std::holds_alternative<ReferenceData>(loaded)) {
+                           if (!loaded.ok()) {
                                state.SkipWithError("the data files were refused");
                                return;
                            }

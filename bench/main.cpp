@@ -54,6 +54,8 @@ int run_benchmarks(const std::vector<const BenchCatalogue*>& all, bool with_fres
         register_operations(*c);
     for (const BenchCatalogue* c : all)
         register_loading(*c);
+    for (const BenchCatalogue* c : all)
+        register_xml_reading(*c);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     close_operation_windows();

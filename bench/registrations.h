@@ -17,6 +17,8 @@ void register_startup(const BenchCatalogue& catalogue);
 void register_operations(const BenchCatalogue& catalogue);
 // Reading the three data files, and the XML reader alone on their bytes.
 void register_loading(const BenchCatalogue& catalogue);
+// The XML reader against expat and Python's ElementTree on the same bytes.
+void register_xml_reading(const BenchCatalogue& catalogue);
 
 // Closes the windows that the operation benchmarks keep between runs.
 void close_operation_windows();

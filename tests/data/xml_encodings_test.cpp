@@ -61,20 +61,20 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
         const char* message;
     } cases[] = {
         {"Shift_JIS cut short", "<?xml version='1.0' encoding='Shift_JIS'?>\n<r>a\x82",
-         "Encountered incorrectly encoded content (line 2, column 4)"},
+         "Not well-formed (invalid token) (line 2, column 4)"},
         {"UTF-16 with half a code unit", encoded(QStringEncoder::Utf16LE, "<r/>\n") + "<",
-         "Encountered incorrectly encoded content (line 2, column 0)"},
+         "Not well-formed (invalid token) (line 2, column 0)"},
         {"UTF-16 high surrogate at the end",
          encoded(QStringEncoder::Utf16BE, "<r/>") + QByteArray("\xD8\x00", 2),
-         "Encountered incorrectly encoded content (line 1, column 5)"},
+         "Not well-formed (invalid token) (line 1, column 5)"},
         {"UTF-16 low surrogate alone",
          encoded(QStringEncoder::Utf16BE, "<r>") + QByteArray("\xDC\x00", 2) +
              encoded(QStringEncoder::Utf16BE, "</r>", false),
-         "Encountered incorrectly encoded content (line 1, column 4)"},
+         "Not well-formed (invalid token) (line 1, column 4)"},
         {"UTF-16 high surrogate before a letter",
          encoded(QStringEncoder::Utf16BE, "<r>") + QByteArray("\xD8\x00\x00x", 4) +
              encoded(QStringEncoder::Utf16BE, "</r>", false),
-         "Encountered incorrectly encoded content (line 1, column 4)"},
+         "Not well-formed (invalid token) (line 1, column 4)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
