@@ -45,13 +45,9 @@ inline QString placed(const QString& message, XML_Parser parser) {
     return message + u' ' + place_text(current_place(parser));
 }
 
-// Expat's own message for `code`, begun with a capital as the program's own
-// are.
+// Expat's own message for `code`, word for word.
 inline QString expat_message(XML_Error code) {
-    QString message = QString::fromUtf8(XML_ErrorString(code));
-    if (!message.isEmpty())
-        message[0] = message[0].toUpper();
-    return message;
+    return QString::fromUtf8(XML_ErrorString(code));
 }
 
 // The fault that `parser` stopped at, with its place.

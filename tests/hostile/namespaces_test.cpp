@@ -60,7 +60,7 @@ TEST(NamespaceLimit, AFaultOfNamespacesBeforeTheRefusedTagComesFirst) {
     const Result<XmlDocument> refused =
         parse_xml_document(root + "<q:e/>\n" + QByteArray("<e/>\n").repeated(1100) + "</r>");
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), "Unbound prefix (line 2, column 0)");
+    EXPECT_EQ(refused.error(), "unbound prefix (line 2, column 0)");
 }
 
 // The tag that goes past the limit is not handed to the namespace check,

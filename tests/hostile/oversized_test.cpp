@@ -108,7 +108,7 @@ TEST_F(HostileFiles, InvalidUtf8IsRefusedWherever) {
             SCOPED_TRACE(s.name + (": " + xml.toStdString()));
             dir.write("Panuvo1.xml", xml);
             const StartupFailure f = refused("Panuvo1.xml");
-            EXPECT_TRUE(f.description.startsWith("Parse error: Not well-formed (invalid token)"))
+            EXPECT_TRUE(f.description.startsWith("Parse error: not well-formed (invalid token)"))
                 << f.description.toStdString();
         }
     }
