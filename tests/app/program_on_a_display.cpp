@@ -79,8 +79,8 @@ bool ProgramOnADisplay::main_window_shown() {
     app_ = wait_for([&] { return client_->application(program_.processId()); });
     if (!app_)
         return false;
-    // The main window is a plain widget, a "filler" to the screen reader.
-    main_ = wait_for([&] { return window(QStringLiteral("filler"), text(Lang::FR, Key::title)); });
+    // Found by its title whatever its role ("frame").
+    main_ = wait_for([&] { return window(QString(), text(Lang::FR, Key::title)); });
     return main_.has_value();
 }
 
