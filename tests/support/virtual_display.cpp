@@ -6,10 +6,13 @@ namespace panuvo::testing {
 
 VirtualDisplay::VirtualDisplay() {
     // -displayfd writes the number of a free display once the server is ready.
+    // -noreset: by default the server resets when its last client leaves,
+    // and the program's own display check is such a client: Qt, connecting
+    // just after it, now and then met the reset and found no display.
     server_.start(find_tool(QStringLiteral("Xvfb")),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QByteArray number;
     while (!number.contains('\n') && server_.waitForReadyRead(10'000))
         number += server_.readAllStandardOutput();
