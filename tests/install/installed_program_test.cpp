@@ -4,7 +4,7 @@
 
 #include "install/desktop_entry.h"
 #include "install/installed_tree.h"
-#include "install/virtual_display.h"
+#include "support/virtual_display.h"
 #include "texts/texts.h"
 
 #include <QDir>

@@ -1,17 +1,20 @@
-#include "install/virtual_display.h"
+#include "support/virtual_display.h"
 
 #include "support/process.h"
 
 namespace panuvo::testing {
 
-VirtualDisplay::VirtualDisplay() {
-    // -displayfd writes the number of a free display once the server is ready.
+VirtualDisplay::VirtualDisplay(const QStringList& options) {
+    // -displayfd writes the number of a free display once the server listens
+    // on its socket, so two tests never take the same number.
     server_.start(find_tool(QStringLiteral("Xvfb")),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+                  QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")} +
+                      options);
     QByteArray number;
-    while (!number.contains('\n') && server_.waitForReadyRead(10'000))
+    while (!number.contains('\n') && server_.waitForReadyRead(30'000))
         number += server_.readAllStandardOutput();
     if (number.contains('\n'))
         name_ = u':' + QString::fromLatin1(number.trimmed());
@@ -29,9 +32,24 @@ bool VirtualDisplay::available() {
            !find_tool(QStringLiteral("xdotool")).isEmpty();
 }
 
-QStringList VirtualDisplay::window_titles(qint64 pid) const {
+QProcessEnvironment VirtualDisplay::client_environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), name_);
+    return env;
+}
+
+bool VirtualDisplay::answers() const {
+    const ProcessResult size = run_process(
+        QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, client_environment());
+    return size.finished && size.exit_code == 0;
+}
+
+bool VirtualDisplay::ends_within(int ms) {
+    return server_.state() == QProcess::NotRunning || server_.waitForFinished(ms);
+}
+
+QStringList VirtualDisplay::window_titles(qint64 pid) const {
+    const QProcessEnvironment env = client_environment();
     // Named windows only: Qt's hidden helper windows of the same process
     // carry names too, but not the titles the program sets.
     const ProcessResult ids =
