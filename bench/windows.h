@@ -34,8 +34,8 @@ struct QuietServices : Dialogs, Desktop {
     std::optional<QString> ask_text(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    std::optional<QString> open_file(const QString&) override { return std::nullopt; }
-    void open_url(const QByteArray&) override {}
+    std::optional<HandOverFailure> open_file(const QString&) override { return std::nullopt; }
+    std::optional<HandOverFailure> open_url(const QByteArray&) override { return std::nullopt; }
 };
 
 // The program's main window on `data`, built as the entry builds it, with

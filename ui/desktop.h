@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharing/hand_over.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -7,17 +9,14 @@
 namespace panuvo {
 
 // Hand-overs to the desktop: its default application for a file and its
-// default handler for a URL.
+// default handler for a URL. Each tells nothing when the desktop took what
+// it was given, else how the hand-over failed.
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // Opens `path` with the default application. Returns nothing when the
-    // desktop took the file, else a description of the failure: empty when
-    // the desktop does not say why.
-    virtual std::optional<QString> open_file(const QString& path) = 0;
-    // Opens the URL given as its exact encoded bytes; the outcome is not
-    // reported.
-    virtual void open_url(const QByteArray& encoded_url) = 0;
+    virtual std::optional<HandOverFailure> open_file(const QString& path) = 0;
+    // The URL as its exact encoded bytes.
+    virtual std::optional<HandOverFailure> open_url(const QByteArray& encoded_url) = 0;
 };
 
 } // namespace panuvo

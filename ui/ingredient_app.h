@@ -30,6 +30,7 @@ class QWidget;
 
 namespace panuvo {
 
+struct RecipeFill;
 struct SheetTexts;
 
 // What the application needs from outside, handed in by the entry.
@@ -62,6 +63,8 @@ public:
     void set_language(Lang new_language);
     void rescale_values(double new_total);
     void load_recipe(const QString& selected_recipe);
+    // The recipe at `line` of the current language's recipe list.
+    void load_recipe_at(int line);
 
     // Main window (ui/ingredient_app.cpp).
     void disable_ui_elements();
@@ -159,6 +162,7 @@ private:
     std::vector<RowText> row_texts() const;
     void move_rows_to_names(const QStringList& old_names, const NameMap& map);
     void reset_extra_names();
+    void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
 
     const ReferenceData& data_;

@@ -2,6 +2,7 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "ui/entry_field.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "worksheet/extra_names.h"
@@ -30,7 +31,7 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
 }
 
 QLineEdit* field(QWidget* parent, int chars, const QString& text) {
-    auto* f = new QLineEdit(text, parent);
+    auto* f = new EntryField(text, parent);
     set_width_in_chars(f, chars);
     return f;
 }

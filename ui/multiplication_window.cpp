@@ -1,16 +1,16 @@
 // The multiplication window: asks for a new total as pieces times weight,
 // or as the current total multiplied or divided.
-#include "ui/ingredient_app.h"
+#include "ui/multiplication_window.h"
 
+#include "texts/texts.h"
+#include "ui/entry_field.h"
+#include "ui/ingredient_app.h"
 #include "ui/layout_helpers.h"
-#include "ui/secondary_window.h"
 #include "worksheet/rescale_request.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace panuvo {
 
@@ -22,6 +22,24 @@ constexpr int UNIT_LABEL_PAD_X = 5; // px left and right of " x " and " g "
 constexpr int ROW_LABEL_PAD_Y = 5;  // px above and below "Multiply by :", "Divide by :"
 constexpr int BUTTON_ROW_PAD_Y = 10;
 constexpr int BUTTON_PAD_X = 5;
+constexpr int MULTIPLY_ROW = RescaleRequest::PIECE_ROWS;
+constexpr int DIVIDE_ROW = MULTIPLY_ROW + 1;
+constexpr int BUTTON_ROW = DIVIDE_ROW + 1;
+constexpr QSize WINDOW_MARGIN(20, 40); // px around the content
+
+// What a screen reader calls the two fields of a per-piece line, %1 the
+// line's number: the labels beside them (" x ", " g ") say nothing heard.
+struct PieceFieldNames {
+    const char* count;
+    const char* weight;
+};
+constexpr PerLanguage<PieceFieldNames> PIECE_FIELD_NAMES =
+    per_language<PieceFieldNames>(PieceFieldNames{"stuks, regel %1", "gewicht per stuk, regel %1"},
+                                  PieceFieldNames{"pièces, ligne %1", "poids par pièce, ligne %1"},
+                                  PieceFieldNames{"pieces, line %1", "weight per piece, line %1"},
+                                  PieceFieldNames{"Stück, Zeile %1", "Gewicht pro Stück, Zeile %1"},
+                                  PieceFieldNames{"piezas, línea %1", "peso por pieza, línea %1"},
+                                  PieceFieldNames{"pezzi, riga %1", "peso per pezzo, riga %1"});
 
 // Puts `item` in a cell of the grid, with `pad_x` px left and right of it and
 // `pad_y` px above and below, inside the cell.
@@ -39,59 +57,69 @@ QWidgetItem* centred(QWidget* widget) {
     return item;
 }
 
-QLineEdit* grid_field(QGridLayout* grid, QWidget* parent, int row, int column, const QString& text,
-                      const QString& object_name) {
-    auto* field = new QLineEdit(text, parent);
+QLineEdit* grid_field(QGridLayout* grid, int row, int column, const QString& text,
+                      const QString& object_name, const QString& accessible_name) {
+    auto* field = new EntryField(text, grid->parentWidget());
     field->setObjectName(object_name);
+    field->setAccessibleName(accessible_name);
     set_width_in_chars(field, FIELD_CHARS);
     add_padded(grid, centred(field), row, column, 0, FIELD_PAD_Y);
     return field;
 }
 
-void grid_label(QGridLayout* grid, QWidget* parent, int row, int column, const QString& text,
-                int pad_x, int pad_y) {
-    add_padded(grid, centred(new QLabel(text, parent)), row, column, pad_x, pad_y);
+void grid_label(QGridLayout* grid, int row, int column, const QString& text, int pad_x, int pad_y) {
+    add_padded(grid, centred(new QLabel(text, grid->parentWidget())), row, column, pad_x, pad_y);
 }
 
 } // namespace
 
-void IngredientApp::open_multiplication_window() {
-    if (raise_if_open(mult_window))
-        return;
-    remember_focus(rescale_btn);
-    disable_ui_elements();
-    auto* window = new SecondaryWindow(root, QStringLiteral("mult_window"),
-                                       text_of(Key::multiplication_window_title),
-                                       [this] { on_mult_window_close(); });
-    mult_window = window;
-    QWidget* content = window->content();
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0); // only each widget's own padding
+MultiplicationWindow::MultiplicationWindow(QWidget* owner, Lang lang,
+                                           std::function<void()> on_enter,
+                                           std::function<void()> on_close)
+    : SecondaryWindow(owner, QStringLiteral("mult_window"),
+                      text(lang, Key::multiplication_window_title), on_close),
+      on_enter_(std::move(on_enter)), on_close_(std::move(on_close)),
+      grid_(new QGridLayout(content())) {
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(0); // only each widget's own padding
+    add_piece_rows(lang);
+    add_factor_rows(lang);
+    add_buttons(lang);
+    fix_size(WINDOW_MARGIN);
+    // Typing the first count replaces its "0".
+    counts_.front()->selectAll();
+    counts_.front()->setFocus(Qt::OtherFocusReason);
+}
 
-    left_entries.clear();
-    right_entries.clear();
+void MultiplicationWindow::add_piece_rows(Lang lang) {
+    const PieceFieldNames& names = PIECE_FIELD_NAMES[index_of(lang)];
     for (int row = 0; row < RescaleRequest::PIECE_ROWS; ++row) {
         const QString n = QString::number(row);
-        left_entries << grid_field(grid, content, row, 0, QStringLiteral("0"), "count_" + n);
-        grid_label(grid, content, row, 1, text_of(Key::multiplication_label), UNIT_LABEL_PAD_X, 0);
-        right_entries << grid_field(grid, content, row, 2, QStringLiteral("0"), "weight_" + n);
-        grid_label(grid, content, row, 3, text_of(Key::value_label), UNIT_LABEL_PAD_X, 0);
-        // Screen readers name a line's fields by its number and its labels.
         const QString line = QString::number(row + 1);
-        left_entries.back()->setAccessibleName(line + text_of(Key::multiplication_label));
-        right_entries.back()->setAccessibleName(line + text_of(Key::value_label));
+        counts_ << grid_field(grid_, row, 0, QStringLiteral("0"), "count_" + n,
+                              QString::fromUtf8(names.count).arg(line));
+        grid_label(grid_, row, 1, text(lang, Key::multiplication_label), UNIT_LABEL_PAD_X, 0);
+        weights_ << grid_field(grid_, row, 2, QStringLiteral("0"), "weight_" + n,
+                               QString::fromUtf8(names.weight).arg(line));
+        grid_label(grid_, row, 3, text(lang, Key::value_label), UNIT_LABEL_PAD_X, 0);
     }
-    grid_label(grid, content, 7, 0, text_of(Key::multiply_by), 0, ROW_LABEL_PAD_Y);
-    multiply_entry = grid_field(grid, content, 7, 1, QString(), QStringLiteral("multiply_entry"));
-    grid_label(grid, content, 8, 0, text_of(Key::divide_by), 0, ROW_LABEL_PAD_Y);
-    divide_entry = grid_field(grid, content, 8, 1, QString(), QStringLiteral("divide_entry"));
-    multiply_entry->setAccessibleName(text_of(Key::multiply_by));
-    divide_entry->setAccessibleName(text_of(Key::divide_by));
+}
 
-    auto* enter = new QPushButton(text_of(Key::enter_button), content);
+void MultiplicationWindow::add_factor_rows(Lang lang) {
+    const QString multiply_by = text(lang, Key::multiply_by);
+    const QString divide_by = text(lang, Key::divide_by);
+    grid_label(grid_, MULTIPLY_ROW, 0, multiply_by, 0, ROW_LABEL_PAD_Y);
+    multiplier_ = grid_field(grid_, MULTIPLY_ROW, 1, QString(), QStringLiteral("multiply_entry"),
+                             multiply_by);
+    grid_label(grid_, DIVIDE_ROW, 0, divide_by, 0, ROW_LABEL_PAD_Y);
+    divisor_ =
+        grid_field(grid_, DIVIDE_ROW, 1, QString(), QStringLiteral("divide_entry"), divide_by);
+}
+
+void MultiplicationWindow::add_buttons(Lang lang) {
+    auto* enter = new QPushButton(text(lang, Key::enter_button), content());
     enter->setObjectName(QStringLiteral("enter_btn"));
-    auto* cancel = new QPushButton(text_of(Key::cancel), content);
+    auto* cancel = new QPushButton(text(lang, Key::cancel), content());
     cancel->setObjectName(QStringLiteral("cancel_btn"));
     auto* button_row = new QHBoxLayout;
     button_row->setSpacing(0);
@@ -102,16 +130,25 @@ void IngredientApp::open_multiplication_window() {
         button_row->addLayout(padded);
     }
     button_row->setAlignment(Qt::AlignCenter);
-    add_padded(grid, button_row, 9, 0, 0, BUTTON_ROW_PAD_Y, 4);
-    QObject::connect(enter, &QPushButton::clicked, window,
-                     [this] { process_multiplication(mult_window); });
-    QObject::connect(cancel, &QPushButton::clicked, window, [this] { on_mult_window_close(); });
-    window->set_default_button(enter);
+    add_padded(grid_, button_row, BUTTON_ROW, 0, 0, BUTTON_ROW_PAD_Y, 4);
+    connect(enter, &QPushButton::clicked, this, [this] { on_enter_(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { on_close_(); });
+    set_default_button(enter);
+}
 
-    fix_window_size(window, content, QSize(20, 40));
-    // Typing the first count replaces its "0".
-    left_entries.front()->selectAll();
-    left_entries.front()->setFocus(Qt::OtherFocusReason);
+void IngredientApp::open_multiplication_window() {
+    if (raise_if_open(mult_window))
+        return;
+    remember_focus(rescale_btn);
+    disable_ui_elements();
+    auto* window = new MultiplicationWindow(
+        root, language, [this] { process_multiplication(mult_window); },
+        [this] { on_mult_window_close(); });
+    mult_window = window;
+    left_entries = window->counts();
+    right_entries = window->weights();
+    multiply_entry = window->multiplier();
+    divide_entry = window->divisor();
     window->present();
 }
 

@@ -1,8 +1,9 @@
 // The recipe window: lists the recipe book in the current language and
 // loads the first recipe the user selects.
-#include "ui/ingredient_app.h"
+#include "ui/recipe_window.h"
 
-#include "ui/secondary_window.h"
+#include "texts/texts.h"
+#include "ui/ingredient_app.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,8 @@ namespace {
 constexpr int HEADER_WRAP = 450; // px
 constexpr int LIST_LINES = 27;
 constexpr int LIST_CHARS = 60;
+constexpr int WIDGET_PAD_Y = 10;       // px above and below each widget
+constexpr QSize WINDOW_MARGIN(20, 20); // px around the content
 
 // A click selects a line, and so chooses it. From the keyboard the arrows,
 // Page Up and Down, Home, End and typed letters only move the highlight, so a
@@ -44,23 +47,76 @@ protected:
         QListWidget::keyboardSearch(search);
         setSelectionMode(SingleSelection);
     }
+    // Return on a line chooses it; passed on, the dialog would also press
+    // its default button, Cancel, on an empty list.
+    void keyPressEvent(QKeyEvent* event) override {
+        QListWidget::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+    }
 };
 
-QListWidget* recipe_list(QWidget* parent, const QStringList& names) {
-    auto* list = new RecipeList(parent);
-    list->setObjectName(QStringLiteral("recipe_list"));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->addItems(names);
-    const QFontMetrics metrics(list->font());
-    const int frame = 2 * list->frameWidth();
-    list->setFixedSize(metrics.horizontalAdvance(QLatin1Char('0')) * LIST_CHARS + frame,
-                       metrics.height() * LIST_LINES + frame);
-    return list;
+QVBoxLayout* column_of(QWidget* content) {
+    return static_cast<QVBoxLayout*>(content->layout());
 }
 
 } // namespace
+
+RecipeWindow::RecipeWindow(QWidget* owner, Lang lang, const QStringList& names,
+                           std::function<void(int)> on_choice, std::function<void()> on_close)
+    : SecondaryWindow(owner, QStringLiteral("recipe_window"), text(lang, Key::recipe_window_title),
+                      on_close),
+      on_choice_(std::move(on_choice)), on_close_(std::move(on_close)) {
+    auto* column = new QVBoxLayout(content());
+    column->setContentsMargins(0, WIDGET_PAD_Y, 0, WIDGET_PAD_Y);
+    column->setSpacing(2 * WIDGET_PAD_Y); // below one widget and above the next
+    add_header(text(lang, Key::recipe_header));
+    add_list(names, text(lang, Key::recipe_window_title));
+    add_cancel(text(lang, Key::cancel));
+    fix_size(WINDOW_MARGIN);
+}
+
+void RecipeWindow::add_header(const QString& text) {
+    auto* header = new QLabel(text, content());
+    header->setWordWrap(true);
+    header->setAlignment(Qt::AlignCenter);
+    // Wrapped at the wrap length, or as wide as the text when shorter; the
+    // window's size is taken from the content, so the height must be known.
+    const int width =
+        std::min(HEADER_WRAP, header->fontMetrics().horizontalAdvance(header->text()) + 1);
+    header->setFixedSize(width, header->heightForWidth(width));
+    column_of(content())->addWidget(header, 0, Qt::AlignHCenter);
+}
+
+void RecipeWindow::add_list(const QStringList& names, const QString& accessible_name) {
+    list_ = new RecipeList(content());
+    list_->setObjectName(QStringLiteral("recipe_list"));
+    list_->setAccessibleName(accessible_name);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->addItems(names);
+    const QFontMetrics metrics(list_->font());
+    const int frame = 2 * list_->frameWidth();
+    list_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('0')) * LIST_CHARS + frame,
+                        metrics.height() * LIST_LINES + frame);
+    column_of(content())->addWidget(list_, 0, Qt::AlignHCenter);
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (!selected.isEmpty())
+            on_choice_(list_->row(selected.first()));
+    });
+    // Return on the highlighted line chooses it, as a click does.
+    connect(list_, &QListWidget::itemActivated, this,
+            [](QListWidgetItem* item) { item->setSelected(true); });
+}
+
+void RecipeWindow::add_cancel(const QString& caption) {
+    auto* cancel = new QPushButton(caption, content());
+    cancel->setObjectName(QStringLiteral("cancel_btn"));
+    connect(cancel, &QPushButton::clicked, this, [this] { on_close_(); });
+    column_of(content())->addWidget(cancel, 0, Qt::AlignHCenter);
+}
 
 QStringList IngredientApp::get_recipe_names() const {
     return data_.RECIPE_NAMES[index_of(language)];
@@ -71,46 +127,14 @@ void IngredientApp::open_recipe_window() {
         return;
     remember_focus(choose_btn);
     disable_ui_elements();
-    auto* window = new SecondaryWindow(root, QStringLiteral("recipe_window"),
-                                       text_of(Key::recipe_window_title),
-                                       [this] { on_recipe_window_close(); });
+    auto* window = new RecipeWindow(
+        root, language, get_recipe_names(),
+        [this](int line) {
+            load_recipe_at(line);
+            on_recipe_window_close();
+        },
+        [this] { on_recipe_window_close(); });
     recipe_window = window;
-    QWidget* content = window->content();
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20); // 10 px below one widget and 10 px above the next
-
-    auto* header = new QLabel(text_of(Key::recipe_header), content);
-    header->setWordWrap(true);
-    header->setAlignment(Qt::AlignCenter);
-    // Wrapped at the wrap length, or as wide as the text when shorter; the
-    // window's size is taken from the content, so the height must be known.
-    const int width =
-        std::min(HEADER_WRAP, header->fontMetrics().horizontalAdvance(header->text()) + 1);
-    header->setFixedSize(width, header->heightForWidth(width));
-    column->addSpacing(10);
-    column->addWidget(header, 0, Qt::AlignHCenter);
-    QListWidget* list = recipe_list(content, get_recipe_names());
-    list->setAccessibleName(text_of(Key::recipe_window_title));
-    column->addWidget(list, 0, Qt::AlignHCenter);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, window, [this, list] {
-        const QList<QListWidgetItem*> selected = list->selectedItems();
-        if (selected.isEmpty())
-            return;
-        load_recipe(selected.first()->text());
-        on_recipe_window_close();
-    });
-    // Return on the highlighted line chooses it, as a click does.
-    QObject::connect(list, &QListWidget::itemActivated, window,
-                     [](QListWidgetItem* item) { item->setSelected(true); });
-    auto* cancel = new QPushButton(text_of(Key::cancel), content);
-    cancel->setObjectName(QStringLiteral("cancel_btn"));
-    cancel->setAutoDefault(true); // Return presses it when it has the focus
-    QObject::connect(cancel, &QPushButton::clicked, window, [this] { on_recipe_window_close(); });
-    column->addWidget(cancel, 0, Qt::AlignHCenter);
-    column->addSpacing(10);
-
-    fix_window_size(window, content, QSize(20, 20));
     window->present();
 }
 

@@ -1,28 +1,38 @@
 #include "ui/secondary_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace panuvo {
 
 namespace {
+
 constexpr int CONTENT_PADDING = 10; // px on each side of the content frame
-}
+
+// A title and a close button only: minimising the window would leave the
+// main window locked with nothing to unlock it on screen.
+constexpr Qt::WindowFlags DIALOG_FLAGS =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+} // namespace
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& object_name, const QString& title,
                                  std::function<void()> on_close_request)
-    : QWidget(owner, Qt::Window), on_close_request_(std::move(on_close_request)),
+    : QDialog(owner, DIALOG_FLAGS), on_close_request_(std::move(on_close_request)), owner_(owner),
       content_(new QWidget(this)) {
     setObjectName(object_name);
     setWindowTitle(title);
+    setModal(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING, CONTENT_PADDING);
     // The window is sized to the content plus a fixed margin; what the margin
     // leaves over stays below the content.
     outer->addWidget(content_, 0, Qt::AlignTop);
+    // The filter goes with this window when it is destroyed.
+    owner_->installEventFilter(this);
 }
 
 bool raise_if_open(const QPointer<QWidget>& handle) {
@@ -42,21 +52,33 @@ bool close_secondary(QPointer<QWidget>& handle) {
     return true;
 }
 
+void SecondaryWindow::fix_size(QSize extra) {
+    layout()->activate(); // let pending layout work run first
+    setFixedSize(content_->sizeHint() + extra);
+}
+
 void SecondaryWindow::present() {
     show();
+    take_activation();
+}
+
+void SecondaryWindow::take_activation() {
+    raise();
     activateWindow();
 }
 
 void SecondaryWindow::destroy_later() {
+    owner_->removeEventFilter(this);
     hide();
     deleteLater();
 }
 
 void SecondaryWindow::set_default_button(QPushButton* button) {
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(true);
     button->setDefault(true);
-    default_button_ = button;
+}
+
+void SecondaryWindow::done(int) {
+    on_close_request_();
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
@@ -64,27 +86,15 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
     on_close_request_();
 }
 
-void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape leaves the window as its Cancel button does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        on_close_request_();
-        return;
-    }
-    // A line edit passes Return on to its window; the keypad's Enter comes
-    // with the keypad modifier.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && mods == Qt::NoModifier && default_button_ && default_button_->isEnabled()) {
-        default_button_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void fix_window_size(QWidget* window, QWidget* content, QSize extra) {
-    if (window->layout())
-        window->layout()->activate(); // let pending layout work run first
-    window->setFixedSize(content->sizeHint() + extra);
+// The main window is locked while this window is shown; when it becomes the
+// active window, this one takes over, once the activation is done.
+bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owner_ && event->type() == QEvent::WindowActivate && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && owner_->isActiveWindow())
+                take_activation();
+        });
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace panuvo

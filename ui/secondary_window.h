@@ -1,42 +1,53 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
 class QCloseEvent;
-class QKeyEvent;
 class QPushButton;
 
 namespace panuvo {
 
-// A window owned by the main window (it goes when the main window goes)
-// whose close request, from the window manager or the Escape key, runs the
-// program's own handler instead of closing it.
-class SecondaryWindow : public QWidget {
+// A window owned by the main window (it goes when the main window goes): a
+// dialog to the window manager, transient for the main window, without
+// minimise and maximise, but without a modal grab. Its close request, from
+// the window manager or the Escape key, runs the program's own handler
+// instead of closing it. While it is shown, activating the main window (a
+// click, Alt+Tab, the task bar) activates this window instead, so that the
+// keyboard is always where it can be used.
+class SecondaryWindow : public QDialog {
 public:
     SecondaryWindow(QWidget* owner, const QString& object_name, const QString& title,
                     std::function<void()> on_close_request);
     // The frame that holds the window's widgets, 10 px inside its edges.
     QWidget* content() const { return content_; }
+    // Sets the window's size to the content's requested size plus `extra`,
+    // once pending layout work has run, and keeps it there.
+    void fix_size(QSize extra);
     // Shows the window with the keyboard focus, as a dialog takes it, also
     // where no window manager hands it over.
     void present();
     // Hides the window and deletes it once control is back in the event
     // loop, so that it can be closed from one of its own handlers.
     void destroy_later();
-    // Return or Enter in any field of the window presses `button`, as in a
-    // dialog; on a focused button of the window they press that button.
+    // Return or Enter (the keypad's too) in any field of the window presses
+    // `button`; on a focused button of the window they press that button.
     void set_default_button(QPushButton* button);
+
+    // Every way a dialog ends (Escape, accept, reject) is a close request.
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void take_activation();
+
     std::function<void()> on_close_request_;
+    QWidget* owner_;
     QWidget* content_;
-    QPointer<QPushButton> default_button_;
 };
 
 // Raises the window `handle` holds, if it still exists; tells whether it did.
@@ -45,9 +56,5 @@ bool raise_if_open(const QPointer<QWidget>& handle);
 // Destroys the window `handle` holds and clears the handle; tells whether
 // there was one.
 bool close_secondary(QPointer<QWidget>& handle);
-
-// Sets the window's size to the content's requested size plus `extra`, and
-// keeps it there.
-void fix_window_size(QWidget* window, QWidget* content, QSize extra);
 
 } // namespace panuvo

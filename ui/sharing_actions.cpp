@@ -3,6 +3,7 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "sharing/hand_over.h"
 #include "sharing/mail_url.h"
 #include "sharing/pdf_naming.h"
 #include "sharing/pdf_writer.h"
@@ -26,8 +27,12 @@ SheetTexts IngredientApp::sheet_texts() const {
     return sheet;
 }
 
+// Nothing is shown when the mail program took the draft; a failure is said,
+// where it once passed in silence for a draft on its way.
 void IngredientApp::send_email() {
-    desktop_.open_url(mail_url(language, build_sheet_listing(sheet_texts())));
+    if (const std::optional<HandOverFailure> failure =
+            desktop_.open_url(mail_url(language, build_sheet_listing(sheet_texts()))))
+        show_error(mail_failure_message(language, *failure));
 }
 
 void IngredientApp::generate_pdf() {
@@ -58,10 +63,9 @@ void IngredientApp::print_document() {
         show_error(pdf_save_failed(language, file.path, failure_reason(language, *file.failure)));
         return;
     }
-    if (const std::optional<QString> failure = desktop_.open_file(file.path)) {
-        const QString reason =
-            failure->isEmpty() ? no_application_for(language, file.path) : *failure;
-        show_error(text_of(Key::print_error) + QLatin1Char(' ') + reason);
+    if (const std::optional<HandOverFailure> failure = desktop_.open_file(file.path)) {
+        show_error(text_of(Key::print_error) + QLatin1Char(' ') +
+                   print_failure_reason(language, *failure, file.path));
         return;
     }
     dialogs_.show_info(root, QStringLiteral("Print"),

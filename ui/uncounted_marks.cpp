@@ -21,9 +21,11 @@ QColor warning_tint(const QColor& base) {
     return QColor(mix(base.red(), 255), mix(base.green(), 0), mix(base.blue(), 0));
 }
 
+// The disabled look too: while a secondary window locks the main window, the
+// marks must not vanish with it.
 void show_mark(QLineEdit* field, const QString& note) {
     QPalette palette = field->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, warning_tint(palette.color(group, QPalette::Base)));
     field->setPalette(palette);
     field->setToolTip(note);
@@ -39,14 +41,13 @@ void clear_mark(QLineEdit* field) {
 } // namespace
 
 void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
-    const QString note = uncounted_note(language);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QLineEdit* field = amount_rows_[i];
-        const bool uncounted = is_uncounted_amount(rows[i].text);
-        if (uncounted && !marked_.contains(field)) {
-            show_mark(field, note);
+        const Uncounted why = uncounted_amount(rows[i].text);
+        if (why != Uncounted::no && !marked_.contains(field)) {
+            show_mark(field, uncounted_note(language, why));
             marked_.insert(field);
-        } else if (!uncounted) {
+        } else if (why == Uncounted::no) {
             unmark(field);
         }
     }
@@ -57,9 +58,11 @@ void IngredientApp::unmark(QLineEdit* field) {
         clear_mark(field);
 }
 
+// A mark goes when its field's text changes, so the text it shows is the one
+// that was marked.
 void IngredientApp::translate_marks() {
-    const QString note = uncounted_note(language);
     for (QLineEdit* field : std::as_const(marked_)) {
+        const QString note = uncounted_note(language, uncounted_amount(field->text()));
         field->setToolTip(note);
         field->setAccessibleDescription(note);
     }

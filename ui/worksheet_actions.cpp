@@ -137,7 +137,14 @@ void IngredientApp::rescale_values(double new_total) {
 }
 
 void IngredientApp::load_recipe(const QString& selected_recipe) {
-    const RecipeFill fill = recipe_fill(data_, language, selected_recipe);
+    fill_recipe(recipe_fill(data_, language, selected_recipe));
+}
+
+void IngredientApp::load_recipe_at(int line) {
+    fill_recipe(recipe_fill_at(data_, language, line));
+}
+
+void IngredientApp::fill_recipe(const RecipeFill& fill) {
     reset_values();
     for (const auto& [row, amount] : fill.amounts)
         if (QLineEdit* field = entries.value(row)) {

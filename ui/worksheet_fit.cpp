@@ -55,6 +55,9 @@ QWidget* IngredientApp::worksheet_area(QWidget* block) {
     worksheet_scroll_ = new QScrollArea(block);
     worksheet_scroll_->setObjectName(QStringLiteral("worksheet_scroll"));
     worksheet_scroll_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the area itself, which shows nothing of
+    // its own, is no stop. It still scrolls to each field Tab reaches.
+    worksheet_scroll_->setFocusPolicy(Qt::NoFocus);
     worksheet_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     worksheet_scroll_->setWidgetResizable(true);
     auto* grid_holder = new QWidget;

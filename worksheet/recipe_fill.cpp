@@ -6,9 +6,9 @@
 
 namespace panuvo {
 
-RecipeFill recipe_fill(const ReferenceData& data, Lang lang, const QString& display_name) {
-    const QString dutch =
-        data.RECIPE_MAPS.translate(lang, Lang::NL, display_name).value_or(display_name);
+namespace {
+
+RecipeFill fill_of(const ReferenceData& data, Lang lang, const QString& dutch) {
     RecipeFill fill;
     const auto recipe = data.RECIPES.constFind(dutch);
     if (recipe == data.RECIPES.constEnd())
@@ -27,6 +27,20 @@ RecipeFill recipe_fill(const ReferenceData& data, Lang lang, const QString& disp
             fill.extra_names[2] = row;
     }
     return fill;
+}
+
+} // namespace
+
+RecipeFill recipe_fill(const ReferenceData& data, Lang lang, const QString& display_name) {
+    return fill_of(data, lang,
+                   data.RECIPE_MAPS.translate(lang, Lang::NL, display_name).value_or(display_name));
+}
+
+RecipeFill recipe_fill_at(const ReferenceData& data, Lang lang, int line) {
+    const QStringList& dutch_names = data.RECIPE_NAMES[index_of(Lang::NL)];
+    if (line < 0 || line >= dutch_names.size())
+        return {};
+    return fill_of(data, lang, dutch_names[line]);
 }
 
 } // namespace panuvo

@@ -24,4 +24,9 @@ struct RecipeFill {
 // written with exactly two decimals ("250.00").
 RecipeFill recipe_fill(const ReferenceData& data, Lang lang, const QString& display_name);
 
+// The same for the recipe at `line` of the recipe lists, which are aligned
+// in every language: two recipes that share a name in `lang` each give
+// their own. A line outside the lists fills nothing.
+RecipeFill recipe_fill_at(const ReferenceData& data, Lang lang, int line);
+
 } // namespace panuvo

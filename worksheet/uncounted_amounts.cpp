@@ -4,11 +4,13 @@
 
 namespace panuvo {
 
-bool is_uncounted_amount(QStringView text) {
+Uncounted uncounted_amount(QStringView text) {
     if (text.trimmed().isEmpty())
-        return false;
+        return Uncounted::no;
     const std::optional<double> number = read_number(text);
-    return !number || *number < 0;
+    if (!number)
+        return Uncounted::unreadable;
+    return *number < 0 ? Uncounted::negative : Uncounted::no;
 }
 
 } // namespace panuvo

@@ -4,9 +4,14 @@
 
 namespace panuvo {
 
-// Whether an amount field's text counts 0 although something was typed in
-// it: unreadable ("500g", "1 000") or negative ("-200"). An empty field, or
-// one of blanks only, shows nothing and is nothing typed.
-bool is_uncounted_amount(QStringView text);
+// Why an amount field's text counts 0 although something was typed in it.
+enum class Uncounted {
+    no,         // it counts as it reads, or nothing was typed
+    unreadable, // "500g", "1 000", "abc"
+    negative,   // "-200"
+};
+
+// An empty field, or one of blanks only, shows nothing and is nothing typed.
+Uncounted uncounted_amount(QStringView text);
 
 } // namespace panuvo

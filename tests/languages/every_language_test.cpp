@@ -5,8 +5,10 @@
 // empty, and that the data files carry a column for each language.
 
 #include "data/reference_data.h"
+#include "sharing/hand_over.h"
 #include "sharing/mail_url.h"
 #include "sharing/sharing_texts.h"
+#include "support/qt_printers.h"
 #include "texts/texts.h"
 #include "ui/language_menu.h"
 #include "worksheet/extra_names.h"
@@ -16,10 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace panuvo {
-
-void PrintTo(Lang lang, std::ostream* out) {
-    *out << code_of(lang).toStdString();
-}
 
 namespace {
 
@@ -39,7 +37,8 @@ TEST_P(EveryLanguage, HasItsCodeAndEveryTextOfTheCatalogue) {
 }
 
 TEST_P(EveryLanguage, HasItsWordsBesideEachOperation) {
-    EXPECT_FALSE(uncounted_note(lang).isEmpty());
+    for (const Uncounted why : {Uncounted::unreadable, Uncounted::negative})
+        EXPECT_FALSE(uncounted_note(lang, why).isEmpty());
     for (int row = 1; row <= 3; ++row)
         EXPECT_TRUE(default_extra_name(lang, row).endsWith(u' ' + QString::number(row)));
     EXPECT_TRUE(cream_name(lang).endsWith(u" (g)")) << cream_name(lang).toStdString();
@@ -50,6 +49,16 @@ TEST_P(EveryLanguage, HasItsWordsBesideEachOperation) {
          {ENOENT, ENOTDIR, EACCES, EPERM, ENOSPC, EDQUOT, EFBIG, EROFS, ENAMETOOLONG, EISDIR}) {
         const QString reason = failure_reason(lang, {error_number, "system words"});
         EXPECT_FALSE(reason.isEmpty() || reason == u"system words") << error_number;
+    }
+    // xdg-open's statuses 1 to 5 each have their words, any other one more.
+    using Kind = HandOverFailure::Kind;
+    for (const HandOverFailure failure :
+         {HandOverFailure{Kind::not_started, 0}, HandOverFailure{Kind::crashed, 0},
+          HandOverFailure{Kind::exit_status, 1}, HandOverFailure{Kind::exit_status, 2},
+          HandOverFailure{Kind::exit_status, 3}, HandOverFailure{Kind::exit_status, 4},
+          HandOverFailure{Kind::exit_status, 5}, HandOverFailure{Kind::exit_status, 9}}) {
+        EXPECT_FALSE(print_failure_reason(lang, failure, "/t/x.pdf").isEmpty());
+        EXPECT_FALSE(mail_failure_message(lang, failure).isEmpty());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "texts/texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -37,4 +38,48 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasAName) {
     app->on_mult_window_close();
     app->open_recipe_window();
     EXPECT_EQ(unnamed_controls(app->recipe_window), QStringList());
+}
+
+namespace {
+
+QString accessible_name(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+} // namespace
+
+// What a screen reader hears of the two secondary windows after a switch
+// of language: a dialog named by its title, and fields named by what they
+// hold, in that language.
+TEST_F(Accessibility, SecondaryWindowsAreDialogsNamedInTheCurrentLanguage) {
+    struct Case {
+        Lang lang;
+        const char* rescale_title;
+        const char* recipe_title;
+        const char* count_7;
+        const char* weight_1;
+    };
+    const Case cases[] = {
+        {Lang::DE, "Multiplikationsberechnung", "Rezept auswählen", "Stück, Zeile 7",
+         "Gewicht pro Stück, Zeile 1"},
+        {Lang::NL, "Multiplicatie Berekening", "Kies een recept", "stuks, regel 7",
+         "gewicht per stuk, regel 1"},
+    };
+    for (const Case& c : cases) {
+        app->set_language(c.lang);
+        app->open_multiplication_window();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app->mult_window);
+        EXPECT_EQ(window->role(), QAccessible::Dialog);
+        EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(c.rescale_title));
+        EXPECT_EQ(accessible_name(app->left_entries[6]), QString::fromUtf8(c.count_7));
+        EXPECT_EQ(accessible_name(app->right_entries[0]), QString::fromUtf8(c.weight_1));
+        EXPECT_EQ(accessible_name(app->multiply_entry), text(c.lang, Key::multiply_by));
+        app->on_mult_window_close();
+        app->open_recipe_window();
+        window = QAccessible::queryAccessibleInterface(app->recipe_window);
+        EXPECT_EQ(window->role(), QAccessible::Dialog);
+        EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(c.recipe_title));
+        app->on_recipe_window_close();
+        settle();
+    }
 }

@@ -23,13 +23,14 @@ std::optional<QString> FakeDialogs::ask_text(QWidget*, const QString& title,
     return typed;
 }
 
-std::optional<QString> FakeDesktop::open_file(const QString& path) {
+std::optional<HandOverFailure> FakeDesktop::open_file(const QString& path) {
     opened_files << path;
     return refusal;
 }
 
-void FakeDesktop::open_url(const QByteArray& encoded_url) {
+std::optional<HandOverFailure> FakeDesktop::open_url(const QByteArray& encoded_url) {
     opened_urls.push_back(encoded_url);
+    return url_refusal;
 }
 
 } // namespace panuvo::testing

@@ -28,13 +28,15 @@ public:
     QStringList prompts;                        // "title|prompt" of each prompt
 };
 
-// Records what was handed to the desktop; refuses files when told to.
+// Records what was handed to the desktop; refuses files and URLs when told
+// to.
 class FakeDesktop : public Desktop {
 public:
-    std::optional<QString> open_file(const QString& path) override;
-    void open_url(const QByteArray& encoded_url) override;
+    std::optional<HandOverFailure> open_file(const QString& path) override;
+    std::optional<HandOverFailure> open_url(const QByteArray& encoded_url) override;
 
-    std::optional<QString> refusal; // the failure to report, if any
+    std::optional<HandOverFailure> refusal;     // of a file, if any
+    std::optional<HandOverFailure> url_refusal; // of a URL, if any
     QStringList opened_files;
     std::vector<QByteArray> opened_urls;
 };

@@ -124,6 +124,28 @@ TEST_F(RecipeWindow, CancelAndWindowManagerCloseLeaveTheSheet) {
     }
 }
 
+// A second recipe whose French name is that of the first: the list shows
+// "Pain" twice, and each line loads its own recipe.
+TEST_F(RecipeWindow, EachOfTwoLinesOfTheSameNameLoadsItsOwnRecipe) {
+    const QStringList names{"Volkorenbrood", "Pain",         "Wholemeal bread",
+                            "Vollkornbrot",  "Pan integral", "Pane integrale"};
+    for (Lang lang : LANGUAGES)
+        data.RECIPE_NAMES[index_of(lang)].append(names[index_of(lang)]);
+    data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
+    RecipeAmounts wholemeal;
+    wholemeal.set("Bloem (g)", 100);
+    data.RECIPES.insert("Volkorenbrood", wholemeal);
+    const std::pair<int, const char*> lines[] = {{0, "250.00"}, {2, "100.00"}};
+    for (const auto& [line, flour] : lines) {
+        app->open_recipe_window();
+        ASSERT_EQ(list()->item(line)->text(), "Pain");
+        list()->setCurrentRow(line);
+        settle();
+        EXPECT_FALSE(app->recipe_window) << line;
+        EXPECT_EQ(amount("Farine (g)")->text(), flour) << line;
+    }
+}
+
 TEST_F(RecipeWindow, EmptyBookGivesAnEmptyList) {
     data.RECIPE_NAMES = {};
     app->open_recipe_window();

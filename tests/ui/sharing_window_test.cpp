@@ -72,6 +72,25 @@ TEST_F(Sharing, MailHandsTheDraftToTheDesktop) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(Sharing, RefusedMailDraftIsReportedInTheUsersLanguage) {
+    const std::pair<HandOverFailure, const char*> cases[] = {
+        {{HandOverFailure::Kind::exit_status, 3}, "Aucun programme de messagerie n'a été trouvé."},
+        {{HandOverFailure::Kind::exit_status, 4},
+         "L'application choisie par le bureau n'a pas pu l'ouvrir."},
+        {{HandOverFailure::Kind::not_started},
+         "Le programme d'ouverture du bureau (xdg-open) n'a pas pu être lancé."}};
+    for (const auto& [failure, reason] : cases) {
+        dialogs.shown.clear();
+        desktop.url_refusal = failure;
+        QTest::mouseClick(app->mail_btn, Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << reason;
+        EXPECT_EQ(dialogs.shown[0].kind, "error");
+        EXPECT_EQ(dialogs.shown[0].title, "Erreur");
+        EXPECT_EQ(dialogs.shown[0].message,
+                  "Le brouillon du message n'a pas pu être ouvert. " + QString::fromUtf8(reason));
+    }
+}
+
 TEST_F(Sharing, PdfIsSavedInTheWorkingDirectoryAndConfirmed) {
     type("Farine (g)", "500");
     for (int time = 0; time < 2; ++time) {
@@ -129,21 +148,22 @@ TEST_F(Sharing, PrintWritesATemporaryPdfForTheViewer) {
 }
 
 TEST_F(Sharing, RefusedPrintShowsTheFailureAndKeepsTheFile) {
-    desktop.refusal = "no viewer";
+    desktop.refusal = HandOverFailure{HandOverFailure::Kind::exit_status, 4};
     dialogs.answers = {"Brood"};
     app->print_document();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Erreur");
     EXPECT_EQ(dialogs.shown[0].message, "Impossible d'ouvrir le PDF pour l'impression. Vérifiez "
-                                        "les associations de fichiers PDF. no viewer");
+                                        "les associations de fichiers PDF. L'application choisie "
+                                        "par le bureau n'a pas pu l'ouvrir.");
     ASSERT_EQ(desktop.opened_files.size(), 1);
     EXPECT_TRUE(is_pdf(desktop.opened_files[0]));
 }
 
-// A desktop that gives no reason: the box says in the current language that
-// no application took the file.
-TEST_F(Sharing, RefusedPrintWithoutAReasonSaysSoInTheUsersLanguage) {
-    desktop.refusal = QString();
+// A desktop without an application for PDF files: the box says so in the
+// current language, naming the file.
+TEST_F(Sharing, PrintWithoutAnApplicationSaysSoInTheUsersLanguage) {
+    desktop.refusal = HandOverFailure{HandOverFailure::Kind::exit_status, 3};
     dialogs.answers = {"Brood", "Brood"};
     app->print_document();
     app->set_language(Lang::DE);

@@ -9,7 +9,8 @@ QtMessageHandler standard_handler = nullptr;
 // says nothing about the program.
 void quiet_platform_warnings(QtMsgType type, const QMessageLogContext& context,
                              const QString& message) {
-    if (message.contains(QStringLiteral("does not support propagateSizeHints")))
+    if (message.contains(QStringLiteral("does not support propagateSizeHints")) ||
+        message.contains(QStringLiteral("does not support raise()")))
         return;
     if (standard_handler)
         standard_handler(type, context, message);

@@ -49,6 +49,7 @@ TEST_F(UncountedMarks, CalculatingMarksTypedTextThatCountsZeroAndChangesNothing)
     QTest::mouseClick(app->calc_btn, Qt::LeftButton);
     EXPECT_EQ(marked_rows(), QStringList({"Farine (g)", "Sel (g)", "extra 2"}));
     EXPECT_EQ(amount("Farine (g)")->toolTip(), "pas un nombre : compte pour 0");
+    EXPECT_EQ(amount("Sel (g)")->toolTip(), "négatif : compte pour 0");
     EXPECT_EQ(app->total_var.get(), "200.0 g");
     EXPECT_EQ(amount("Farine (g)")->text(), "500g");
     EXPECT_EQ(amount("Sel (g)")->text(), "-200");
@@ -89,8 +90,45 @@ TEST_F(UncountedMarks, RecipeLoadingClearsTheMarksOfTheRowsItResets) {
 
 TEST_F(UncountedMarks, TheNoteFollowsTheLanguage) {
     type("Sel (g)", "abc");
+    type("Farine (g)", "-5");
     app->calculate_total();
     app->set_language(Lang::DE);
     EXPECT_TRUE(marked("Salz (g)"));
     EXPECT_EQ(amount("Salz (g)")->toolTip(), QString::fromUtf8("keine Zahl: zählt als 0"));
+    EXPECT_EQ(amount("Mehl (g)")->toolTip(), QString::fromUtf8("negativ: zählt als 0"));
+}
+
+// What the baker sees: the colour inside a field, right of its text, with
+// the main window locked by a secondary window, in a light and a dark
+// palette.
+TEST_F(UncountedMarks, MarksStayVisibleWhileTheMainWindowIsLocked) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    const std::pair<const char*, QPalette> palettes[] = {{"light", root->palette()},
+                                                         {"dark", dark}};
+    const auto inside = [](QLineEdit* field) {
+        return field->grab().toImage().pixelColor(field->width() - 5, field->height() / 2);
+    };
+    for (const auto& [name, palette] : palettes) {
+        app->reset_values();
+        root->setPalette(palette);
+        type("Sel (g)", "-200");
+        type("Farine (g)", "12");
+        app->calculate_total();
+        ASSERT_TRUE(marked("Sel (g)")) << name;
+        const QColor marked_open = inside(amount("Sel (g)"));
+        app->open_multiplication_window();
+        ASSERT_FALSE(amount("Sel (g)")->isEnabled());
+        const QColor marked_locked = inside(amount("Sel (g)"));
+        const QColor plain_locked = inside(amount("Farine (g)"));
+        EXPECT_NE(marked_locked, plain_locked) << name;
+        EXPECT_GT(marked_locked.red() - marked_locked.green(), 40) << name;
+        EXPECT_GT(marked_open.red() - marked_open.green(), 40) << name;
+        app->on_mult_window_close();
+        settle();
+    }
 }

@@ -61,3 +61,26 @@ TEST(RecipeFill, UnknownRecipeFillsNothing) {
     // A display name that is already Dutch is looked up as it stands.
     EXPECT_FALSE(recipe_fill(reference_data(), Lang::DE, "Brood").amounts.empty());
 }
+
+// Two recipes under one French name: each line of the list is its own.
+TEST(RecipeFill, EachLineOfTheListFillsItsOwnRecipe) {
+    const char* book = R"~(<b>
+      <recipe name="Brood"><translations><translation lang="FR">Pain</translation></translations>
+        <ingredients><ingredient name="Bloem (g)" amount="250"/></ingredients></recipe>
+      <recipe name="Volkorenbrood"><translations><translation lang="FR">Pain</translation>
+        </translations><ingredients><ingredient name="Bloem (g)" amount="100"/></ingredients>
+      </recipe></b>)~";
+    ReferenceData data = reference_data();
+    RecipeBook recipes = load_recipes(parse_xml_document(book).value()).value();
+    data.RECIPES = recipes.RECIPES;
+    data.RECIPE_NAMES = recipes.RECIPE_NAMES;
+    data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
+    ASSERT_EQ(data.RECIPE_NAMES[index_of(Lang::FR)], QStringList({"Pain", "Pain"}));
+    const std::pair<int, const char*> lines[] = {{0, "250.00"}, {1, "100.00"}};
+    for (const auto& [line, flour] : lines)
+        EXPECT_EQ(recipe_fill_at(data, Lang::FR, line).amounts,
+                  (Amounts{{"Farine (g)", QString::fromLatin1(flour)}}))
+            << line;
+    EXPECT_TRUE(recipe_fill_at(data, Lang::FR, 2).amounts.empty());
+    EXPECT_TRUE(recipe_fill_at(data, Lang::FR, -1).amounts.empty());
+}

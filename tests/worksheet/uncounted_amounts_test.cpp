@@ -10,33 +10,45 @@ TEST(UncountedAmounts, TypedTextThatCountsZeroAndNothingElse) {
     struct Case {
         const char* name;
         const char* text;
-        bool uncounted;
+        Uncounted why;
     };
     const Case cases[] = {
-        {"unit_typed_along", "500g", true},
-        {"thousands_blank", "1 000", true},
-        {"thousands_comma", "1.250,5", true},
-        {"negative", "-200", true},
-        {"word", "abc", true},
-        {"infinity", "inf", true},
-        {"not_a_number", "nan", true},
-        {"empty", "", false},
-        {"blanks_only", "  ", false},
-        {"zero", "0", false},
-        {"negative_zero", "-0", false},
-        {"decimal_comma", "1,5", false},
-        {"blanks_around", " 12 ", false},
-        {"exponent", "1e3", false},
+        {"unit_typed_along", "500g", Uncounted::unreadable},
+        {"thousands_blank", "1 000", Uncounted::unreadable},
+        {"thousands_comma", "1.250,5", Uncounted::unreadable},
+        {"negative", "-200", Uncounted::negative},
+        {"negative_comma", "-0,5", Uncounted::negative},
+        {"negative_unit", "-200g", Uncounted::unreadable},
+        {"word", "abc", Uncounted::unreadable},
+        {"infinity", "inf", Uncounted::unreadable},
+        {"not_a_number", "nan", Uncounted::unreadable},
+        {"empty", "", Uncounted::no},
+        {"blanks_only", "  ", Uncounted::no},
+        {"zero", "0", Uncounted::no},
+        {"negative_zero", "-0", Uncounted::no},
+        {"decimal_comma", "1,5", Uncounted::no},
+        {"blanks_around", " 12 ", Uncounted::no},
+        {"exponent", "1e3", Uncounted::no},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(is_uncounted_amount(QString::fromUtf8(c.text)), c.uncounted) << c.name;
+        EXPECT_EQ(uncounted_amount(QString::fromUtf8(c.text)), c.why) << c.name;
 }
 
 TEST(UncountedAmounts, NoteInEveryLanguage) {
-    const std::pair<Lang, const char*> notes[] = {
-        {Lang::NL, "geen getal: telt als 0"},         {Lang::FR, "pas un nombre : compte pour 0"},
-        {Lang::EN, "not a number: counts as 0"},      {Lang::DE, "keine Zahl: zählt als 0"},
-        {Lang::ES, "no es un número: cuenta como 0"}, {Lang::IT, "non è un numero: conta come 0"}};
-    for (const auto& [lang, note] : notes)
-        EXPECT_EQ(uncounted_note(lang), QString::fromUtf8(note)) << note;
+    struct Notes {
+        Lang lang;
+        const char* unreadable;
+        const char* negative;
+    };
+    const Notes notes[] = {{Lang::NL, "geen getal: telt als 0", "negatief: telt als 0"},
+                           {Lang::FR, "pas un nombre : compte pour 0", "négatif : compte pour 0"},
+                           {Lang::EN, "not a number: counts as 0", "negative: counts as 0"},
+                           {Lang::DE, "keine Zahl: zählt als 0", "negativ: zählt als 0"},
+                           {Lang::ES, "no es un número: cuenta como 0", "negativo: cuenta como 0"},
+                           {Lang::IT, "non è un numero: conta come 0", "negativo: conta come 0"}};
+    for (const Notes& n : notes) {
+        EXPECT_EQ(uncounted_note(n.lang, Uncounted::unreadable), QString::fromUtf8(n.unreadable));
+        EXPECT_EQ(uncounted_note(n.lang, Uncounted::negative), QString::fromUtf8(n.negative));
+        EXPECT_EQ(uncounted_note(n.lang, Uncounted::no), QString());
+    }
 }

@@ -1,0 +1,46 @@
+#include "desktop/desktop_fixture.h"
+
+#include "app_fixture.h"
+#include "desktop/x_session.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace panuvo::testing {
+
+void DesktopFixture::SetUp() {
+    data = small_reference_data();
+    root = new QWidget;
+    root->setObjectName(QStringLiteral("main_window"));
+    app = std::make_unique<IngredientApp>(root, AppServices{data, dialogs, desktop, 1});
+    ASSERT_TRUE(app->started());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root));
+    ASSERT_TRUE(wait_for([this] { return has_keyboard(root); }));
+}
+
+void DesktopFixture::TearDown() {
+    delete root.data();
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DesktopFixture::click(QWidget* w) {
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    XSession::run(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                   QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString DesktopFixture::x_focus() {
+    return XSession::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+}
+
+bool DesktopFixture::wait_for(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 10'000);
+}
+
+bool DesktopFixture::has_keyboard(QWidget* window) {
+    return QApplication::activeWindow() == window && x_focus() == x_id(window);
+}
+
+} // namespace panuvo::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace panuvo::testing {
+
+// A private X server (Xvfb) for a whole test program, with the openbox
+// window manager on it when asked for. The program's own DISPLAY points at
+// it while it lives, so that Qt's xcb platform and the X tools use it.
+class XSession {
+public:
+    enum class WindowManager { none, openbox };
+    explicit XSession(WindowManager manager);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Empty once the server accepts clients (and the window manager manages
+    // its screen), else what went wrong.
+    const QString& failure() const { return failure_; }
+
+    // Runs an X tool (xprop, xdotool) on the session's display; its output.
+    static QString run(const QString& tool, const QStringList& arguments);
+
+private:
+    bool start_server();
+    bool start_openbox();
+
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> manager_;
+    QString failure_;
+};
+
+} // namespace panuvo::testing
