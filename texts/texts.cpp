@@ -9,9 +9,7 @@ namespace {
 using Row = PerLanguage<const char*>;
 
 // One key's texts, in the order of LANGUAGES: NL, FR, EN, DE, ES, IT.
-template <class... Texts> constexpr Row row(const Texts&... texts) {
-    return per_language<const char*>(texts...);
-}
+constexpr auto row = per_language<const char*>;
 
 // The rows in the order of Key. A braced list would fill a missing row
 // with nulls; this one does not compile.
