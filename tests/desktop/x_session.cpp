@@ -66,9 +66,12 @@ QString XSession::run(const QString& tool, const QStringList& arguments) {
 bool XSession::start_server() {
     stop(server_);
     server_ = std::make_unique<QProcess>();
+    // -noreset: the server would reset itself each time its last client
+    // leaves, such as the xprop calls below, and turn away a client that
+    // connects meanwhile: under load, openbox now and then.
     server_->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-noreset"),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     while (!number.contains('\n') && server_->waitForReadyRead(START_MS))

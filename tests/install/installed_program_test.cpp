@@ -55,7 +55,10 @@ protected:
 TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     ASSERT_TRUE(VirtualDisplay::available())
         << "needs Xvfb and xdotool, which scripts/install-deps --tests installs";
-    const VirtualDisplay display;
+    // A server that ends when its last client leaves, as one started for the
+    // program alone resets then: the program must hold it from its display
+    // check on until Qt has connected.
+    VirtualDisplay display({QStringLiteral("-terminate")});
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display.name());
@@ -71,6 +74,9 @@ TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     program_.setProcessEnvironment(env);
     program_.start(command_, {});
     ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
+    // The test's own windows queries come only once the program holds the
+    // server: before, each would be its last client leaving.
+    ASSERT_TRUE(display.has_client_within(30'000)) << ended();
 
     const QString main_title = text(Lang::FR, Key::title);
     const QString failure_title = text(Lang::EN, Key::error_title);

@@ -2,6 +2,10 @@
 
 #include "support/process.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+
 namespace panuvo::testing {
 
 VirtualDisplay::VirtualDisplay(const QStringList& options) {
@@ -18,6 +22,7 @@ VirtualDisplay::VirtualDisplay(const QStringList& options) {
         number += server_.readAllStandardOutput();
     if (number.contains('\n'))
         name_ = u':' + QString::fromLatin1(number.trimmed());
+    listening_sockets_ = open_sockets();
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -42,6 +47,22 @@ bool VirtualDisplay::answers() const {
     const ProcessResult size = run_process(
         QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, client_environment());
     return size.finished && size.exit_code == 0;
+}
+
+int VirtualDisplay::open_sockets() const {
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(server_.processId()));
+    int sockets = 0;
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+        sockets += fd.symLinkTarget().contains(QLatin1String("socket:"));
+    return sockets;
+}
+
+bool VirtualDisplay::has_client_within(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (open_sockets() <= listening_sockets_)
+        if (deadline.hasExpired() || server_.waitForFinished(10))
+            return false;
+    return true;
 }
 
 bool VirtualDisplay::ends_within(int ms) {
