@@ -45,7 +45,8 @@ struct Goal {
 // Start-up within 1.2x of the floor in process, 1.3x in a fresh process,
 // where reading the files counts too; peak memory within 1.3x; every
 // operation within a frame at the shipped catalogue and a frame or two at
-// 2,000 rows; the shipped files read in under a millisecond.
+// 2,000 rows; the XML reader within twice expat's floor and faster than
+// Python's ElementTree; the shipped files read in under a millisecond.
 std::vector<Goal> goals_of(const std::string& label) {
     const bool shipped = label == "shipped";
     std::vector<Goal> goals{{"startup/" + label, "x_floor", 1.2},
@@ -53,6 +54,8 @@ std::vector<Goal> goals_of(const std::string& label) {
                             {"fresh_startup/" + label, "x_floor_peak", 1.3}};
     for (const Operation& operation : make_operations())
         goals.push_back({"op/" + operation.name + "/" + label, "ms", shipped ? 16.0 : 20.0});
+    goals.push_back({"xml_reading/" + label, "x_expat", 2});
+    goals.push_back({"xml_reading/" + label, "x_elementtree", 1});
     if (shipped)
         goals.push_back({"load/" + label, "ms", 1});
     return goals;
@@ -76,11 +79,11 @@ void print_goals(const std::vector<std::string>& labels, const CollectingReporte
 
 std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QString& dir) {
     auto loaded = load_reference_data(dir);
-    if (const auto* failure = std::get_if<StartupFailure>(&loaded)) {
-        std::cerr << failure->message().toStdString() << '\n';
+    if (!loaded.ok()) {
+        std::cerr << loaded.failure().message().toStdString() << '\n';
         return std::nullopt;
     }
-    BenchCatalogue catalogue{label, dir, std::get<ReferenceData>(std::move(loaded)), 0, {}};
+    BenchCatalogue catalogue{label, dir, std::move(loaded).value(), 0, {}};
     for (const QString& name : {INGREDIENTS_FILE, CONVERSIONS_FILE, RECIPES_FILE})
         catalogue.xml_bytes += QFileInfo(data_file_path(dir, name)).size();
     AppOnScreen shown(catalogue.data);

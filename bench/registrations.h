@@ -38,15 +38,17 @@ void register_startup(const BenchCatalogue& catalogue);
 // "op/<operation>/<catalogue>": each operation with its repaint, and the
 // call alone (counter call_ms).
 void register_operations(const BenchCatalogue& catalogue);
-// "load/<catalogue>": the three files read into the tables; "parse/...": the
-// XML reader alone on their bytes.
+// "load/<catalogue>": the three files read into the tables.
 void register_loading(const BenchCatalogue& catalogue);
+// "xml_reading/<catalogue>": the XML reader against expat and Python's
+// ElementTree on the same bytes.
+void register_xml_reading(const BenchCatalogue& catalogue);
 
 // Every group of benchmarks, registered for each catalogue in this order. A
 // new file of benchmarks adds its function here.
 using Registration = void (*)(const BenchCatalogue&);
 inline constexpr Registration REGISTRATIONS[] = {register_startup, register_operations,
-                                                 register_loading};
+                                                 register_loading, register_xml_reading};
 
 // Started as a fresh process ("--fresh-program=DIR", "--fresh-floor=FILE"):
 // shows that one window, prints its figures and returns the exit status.

@@ -143,19 +143,18 @@ std::optional<int> run_as_fresh_process(int argc, char** argv, Clock::time_point
         return 0;
     }
     const auto loaded = load_reference_data(path);
-    if (!std::holds_alternative<ReferenceData>(loaded))
+    if (!loaded.ok())
         return 2;
-    report("startup_ms", program_startup_ms(
-                             std::get<ReferenceData>(loaded), main_entered, [](IngredientApp& app) {
-                                 report("peak_mib", peak_mib());
-                                 for (const Operation& operation : make_operations()) {
-                                     operation.prepare(app);
-                                     operation.setup(app);
-                                     operation.run(app);
-                                     settle();
-                                 }
-                                 report("peak_after_operations_mib", peak_mib());
-                             }));
+    report("startup_ms", program_startup_ms(loaded.value(), main_entered, [](IngredientApp& app) {
+               report("peak_mib", peak_mib());
+               for (const Operation& operation : make_operations()) {
+                   operation.prepare(app);
+                   operation.setup(app);
+                   operation.run(app);
+                   settle();
+               }
+               report("peak_after_operations_mib", peak_mib());
+           }));
     return 0;
 }
 

@@ -22,7 +22,8 @@ piece, or the total times or divided by a number), fills the sheet from a book\n
 of basic dough recipes, and switches among Dutch, French, English, German,\n\
 Spanish and Italian. A sheet can be saved as a PDF, printed or mailed.")
 
-# dpkg-shlibdeps lists the packages of the libraries the executable links.
+# dpkg-shlibdeps lists the packages of the libraries the executable links
+# (Qt, libharu, expat for the data files, the C and C++ runtimes).
 # On Debian the X11 platform plugin that draws the windows ships in
 # libqt6gui6, which is one of them; qt6-qpa-plugins holds only VNC and
 # touch-input plugins and is not needed.

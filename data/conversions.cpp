@@ -42,14 +42,13 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
         return 1.0;
     const std::optional<QString> text = conversion->attribute("factor");
     if (!text)
-        return ReadError{QStringLiteral("The conversion of \"%1\" (line %2) has no factor")
-                             .arg(quoted_text(name))
-                             .arg(conversion->line())};
+        return ReadError{QStringLiteral("The conversion of \"%1\" %2 has no factor")
+                             .arg(quoted_text(name), place_text(conversion->place()))};
     const std::optional<double> factor = read_plain_number(*text);
     if (!factor)
-        return ReadError{QStringLiteral("The factor \"%1\" of \"%2\" (line %3) is not a number")
-                             .arg(quoted_text(*text), quoted_text(name))
-                             .arg(conversion->line())};
+        return ReadError{
+            QStringLiteral("The factor \"%1\" of \"%2\" %3 is not a number")
+                .arg(quoted_text(*text), quoted_text(name), place_text(conversion->place()))};
     return *factor;
 }
 
@@ -68,7 +67,7 @@ Result<Conversions> load_conversions(const XmlElement& root, const NameMaps& ing
             continue;
         Result<double> factor = read_factor(*entry, *name);
         if (!factor.ok())
-            return ReadError{factor.error()};
+            return factor.failure();
         conversions[index_of(Lang::NL)].insert(*name, factor.value());
         const QString key = normalize_ingredient_name(*name);
         for (Lang lang : LANGUAGES)

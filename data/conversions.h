@@ -3,16 +3,16 @@
 #include "data/name_map.h"
 #include "data/result.h"
 #include "data/xml_tree.h"
+#include "texts/language.h"
 
 #include <QHash>
 #include <QString>
-#include <array>
 
 namespace panuvo {
 
 // Grams per unit of the typed amount, by display name, per language.
 using ConversionMap = QHash<QString, double>;
-using Conversions = std::array<ConversionMap, 6>;
+using Conversions = PerLanguage<ConversionMap>;
 
 // Reads the conversion table. Entries are named in Dutch; the NL map keys
 // each factor by the name as this file writes it, the other languages by the

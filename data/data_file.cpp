@@ -7,33 +7,61 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace panuvo {
 
 namespace {
 
-ReadError cannot_open(const QString& path, const QString& reason) {
-    return ReadError{QStringLiteral("Cannot open ") + path + QStringLiteral(": ") + reason};
+ReadError failed(const char* what, const QString& path, const QString& reason) {
+    return ReadError{QString::fromLatin1(what) + path + QStringLiteral(": ") + reason};
 }
 
 // Opens `path` for reading into `file`. QFile reports every refused open as
 // an OpenError, so the file is opened here and the system's own error tells
-// a lack of permission from the other failures.
-std::optional<ReadError> open_for_reading(QFile& file, const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+// a lack of permission from the other failures. It is opened without
+// waiting: a FIFO put in place of the file would wait for a writer.
+Result<void> open_for_reading(QFile& file, const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM)
             return ReadError{QStringLiteral("Permission denied")};
-        return cannot_open(path, qt_error_string(error));
+        return failed("Cannot open ", path, qt_error_string(error));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return cannot_open(path, file.errorString());
+        return failed("Cannot open ", path, file.errorString());
     }
-    return std::nullopt;
+    return {};
+}
+
+// The bytes of the file at `path`. The checks are made on the file opened,
+// whatever was at the path before: a regular file, not a device that never
+// ends, within the size limit.
+Result<QByteArray> read_regular_file(const QString& path) {
+    QFile file;
+    if (const Result<void> opened = open_for_reading(file, path); !opened.ok())
+        return opened.failure();
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0)
+        return failed("Cannot read ", path, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        return ReadError{QStringLiteral("Not a regular file: ") + path};
+    if (status.st_size > MAX_DATA_FILE_BYTES)
+        return ReadError{QStringLiteral("File too large (%1 bytes, at most %2): %3")
+                             .arg(qint64(status.st_size))
+                             .arg(MAX_DATA_FILE_BYTES)
+                             .arg(path)};
+    // One byte more than the limit tells a file that grew since.
+    QByteArray bytes = file.read(MAX_DATA_FILE_BYTES + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed("Cannot read ", path, file.errorString());
+    if (bytes.size() > MAX_DATA_FILE_BYTES)
+        return ReadError{QStringLiteral("File too large: ") + path};
+    return bytes;
 }
 
 } // namespace
@@ -44,28 +72,12 @@ QString data_file_path(const QString& dir, const QString& name) {
 
 Result<XmlDocument> read_data_file(const QString& dir, const QString& name) {
     const QString path = data_file_path(dir, name);
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return ReadError{QStringLiteral("File not found at ") + path};
-    // Opening a FIFO would wait for a writer and a device may never end:
-    // only a regular file is read.
-    if (!info.isFile())
-        return ReadError{QStringLiteral("Not a regular file: ") + path};
-    if (info.size() > MAX_DATA_FILE_BYTES)
-        return ReadError{QStringLiteral("File too large (%1 bytes, at most %2): %3")
-                             .arg(info.size())
-                             .arg(MAX_DATA_FILE_BYTES)
-                             .arg(path)};
-    QFile file;
-    if (std::optional<ReadError> refused = open_for_reading(file, path))
-        return *refused;
-    const QByteArray bytes = file.read(MAX_DATA_FILE_BYTES + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadError{QStringLiteral("Cannot read ") + path + QStringLiteral(": ") +
-                         file.errorString()};
-    if (bytes.size() > MAX_DATA_FILE_BYTES)
-        return ReadError{QStringLiteral("File too large: ") + path};
-    Result<XmlDocument> root = parse_xml_document(bytes);
+    const Result<QByteArray> bytes = read_regular_file(path);
+    if (!bytes.ok())
+        return bytes.failure();
+    Result<XmlDocument> root = parse_xml_document(bytes.value());
     if (!root.ok())
         return ReadError{QStringLiteral("Parse error: ") + visible_text(root.error())};
     return root;

@@ -13,8 +13,7 @@ namespace panuvo {
 
 namespace {
 
-std::optional<ReadError> check_names_usable(const NameLists& lists,
-                                            const std::vector<qint64>& lines) {
+Result<void> check_names_usable(const NameLists& lists, const std::vector<FilePlace>& places) {
     for (Lang lang : LANGUAGES) {
         const QStringList& names = lists[index_of(lang)];
         // Views of the names in `lists`: the set copies no string.
@@ -22,23 +21,22 @@ std::optional<ReadError> check_names_usable(const NameLists& lists,
         seen.reserve(names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString& name = names[i];
+            const auto refused = [&](const QString& why) {
+                return ReadError{QStringLiteral("The %1 ingredient name \"%2\" %3 %4")
+                                     .arg(code_of(lang), quoted_text(name),
+                                          place_text(places[std::size_t(i)]), why)};
+            };
             if (is_extra_key(name))
-                return ReadError{QStringLiteral("The %1 ingredient name \"%2\" (line %3) is "
-                                                "reserved for an extra row")
-                                     .arg(code_of(lang), quoted_text(name))
-                                     .arg(lines[i])};
+                return refused(QStringLiteral("is reserved for an extra row"));
             // One hash of the name, not two: a name already there leaves
             // the size as it was.
             const qsizetype before = seen.size();
             seen.insert(QStringView(name));
             if (seen.size() == before)
-                return ReadError{QStringLiteral("The %1 ingredient name \"%2\" (line %3) is "
-                                                "used by an earlier ingredient")
-                                     .arg(code_of(lang), quoted_text(name))
-                                     .arg(lines[i])};
+                return refused(QStringLiteral("is used by an earlier ingredient"));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 bool is_catalogue_entry(const XmlElement& entry) {
@@ -53,22 +51,22 @@ Result<NameLists> load_ingredients(const XmlElement& root) {
     NameLists lists;
     for (QStringList& names : lists)
         names.reserve(qsizetype(entries.size()));
-    std::vector<qint64> lines;
-    lines.reserve(entries.size());
+    std::vector<FilePlace> places;
+    places.reserve(entries.size());
     for (const XmlElement* entry : entries) {
         const std::optional<QString> nl_name = entry_name(*entry);
         if (!nl_name || !is_catalogue_entry(*entry))
             continue;
-        std::array<QString, 6> names = translated_names(*entry, *nl_name);
-        if (std::optional<ReadError> error =
-                overlong_name(names, QStringLiteral("ingredient"), entry->line()))
-            return *error;
+        PerLanguage<QString> names = translated_names(*entry, *nl_name);
+        if (Result<void> lengths = check_name_lengths(names, QStringLiteral("ingredient"), *entry);
+            !lengths.ok())
+            return lengths.failure();
         for (Lang lang : LANGUAGES)
             lists[index_of(lang)].append(std::move(names[index_of(lang)]));
-        lines.push_back(entry->line());
+        places.push_back(entry->place());
     }
-    if (std::optional<ReadError> error = check_names_usable(lists, lines))
-        return *error;
+    if (Result<void> usable = check_names_usable(lists, places); !usable.ok())
+        return usable.failure();
     return lists;
 }
 

@@ -5,14 +5,13 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
 
 namespace panuvo {
 
 // One ordered list of display names per language, indexed by Lang. The lists
 // are aligned: position i names the same thing in every language.
-using NameLists = std::array<QStringList, 6>;
+using NameLists = PerLanguage<QStringList>;
 
 // Pairs names of one language with names of another. When a name is paired
 // twice, the later pairing wins while the name keeps its first place in the
@@ -44,7 +43,7 @@ public:
     }
 
 private:
-    std::array<std::array<NameMap, 6>, 6> maps_;
+    PerLanguage<PerLanguage<NameMap>> maps_;
 };
 
 } // namespace panuvo

@@ -26,11 +26,9 @@ Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& reci
             const std::optional<double> amount =
                 text ? read_plain_number(*text) : std::optional<double>();
             if (!name || !amount)
-                return ReadError{
-                    QStringLiteral("An ingredient of recipe \"%1\" (line %2) needs a name "
-                                   "and an amount that is a number")
-                        .arg(quoted_text(recipe_name))
-                        .arg(line->line())};
+                return ReadError{QStringLiteral("An ingredient of recipe \"%1\" %2 needs a name "
+                                                "and an amount that is a number")
+                                     .arg(quoted_text(recipe_name), place_text(line->place()))};
             amounts.set(*name, *amount);
         }
     }
@@ -45,13 +43,13 @@ Result<RecipeBook> load_recipes(const XmlElement& root) {
         const std::optional<QString> nl_name = entry_name(*recipe);
         if (!nl_name)
             continue;
-        const std::array<QString, 6> names = translated_names(*recipe, *nl_name);
-        if (std::optional<ReadError> error =
-                overlong_name(names, QStringLiteral("recipe"), recipe->line()))
-            return *error;
+        const PerLanguage<QString> names = translated_names(*recipe, *nl_name);
+        if (Result<void> lengths = check_name_lengths(names, QStringLiteral("recipe"), *recipe);
+            !lengths.ok())
+            return lengths.failure();
         Result<RecipeAmounts> amounts = read_amounts(*recipe, *nl_name);
         if (!amounts.ok())
-            return ReadError{amounts.error()};
+            return amounts.failure();
         book.RECIPES.insert(*nl_name, std::move(amounts).value());
         for (Lang lang : LANGUAGES)
             book.RECIPE_NAMES[index_of(lang)].append(names[index_of(lang)]);

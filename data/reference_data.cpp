@@ -10,37 +10,53 @@ QString StartupFailure::message() const {
     return xml_error(Lang::EN, file, description);
 }
 
-std::variant<ReferenceData, StartupFailure> load_reference_data(const QString& dir) {
-    ReferenceData data;
+namespace {
 
-    Result<XmlDocument> catalogue = read_data_file(dir, INGREDIENTS_FILE);
-    if (!catalogue.ok())
-        return StartupFailure{INGREDIENTS_FILE, catalogue.error()};
-    Result<NameLists> ingredients = load_ingredients(catalogue.value());
+// The table that `load` reads from data file `file`, or the failure that
+// names the file.
+template <class Table, class Load>
+Result<Table, StartupFailure> table_of(const DataFileReader& read, const QString& file, Load load) {
+    const Result<XmlDocument> document = read(file);
+    if (!document.ok())
+        return StartupFailure{file, document.error()};
+    Result<Table> table = load(document.value());
+    if (!table.ok())
+        return StartupFailure{file, table.error()};
+    return std::move(table).value();
+}
+
+} // namespace
+
+Result<ReferenceData, StartupFailure> build_reference_data(const DataFileReader& read) {
+    ReferenceData data;
+    Result<NameLists, StartupFailure> ingredients =
+        table_of<NameLists>(read, INGREDIENTS_FILE, load_ingredients);
     if (!ingredients.ok())
-        return StartupFailure{INGREDIENTS_FILE, ingredients.error()};
+        return ingredients.failure();
     data.INGREDIENTS = std::move(ingredients).value();
     data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
 
-    Result<XmlDocument> table = read_data_file(dir, CONVERSIONS_FILE);
-    if (!table.ok())
-        return StartupFailure{CONVERSIONS_FILE, table.error()};
-    Result<Conversions> conversions = load_conversions(table.value(), data.INGREDIENT_MAPS);
+    Result<Conversions, StartupFailure> conversions =
+        table_of<Conversions>(read, CONVERSIONS_FILE, [&](const XmlElement& root) {
+            return load_conversions(root, data.INGREDIENT_MAPS);
+        });
     if (!conversions.ok())
-        return StartupFailure{CONVERSIONS_FILE, conversions.error()};
+        return conversions.failure();
     data.CONVERSIONS = std::move(conversions).value();
 
-    Result<XmlDocument> book = read_data_file(dir, RECIPES_FILE);
-    if (!book.ok())
-        return StartupFailure{RECIPES_FILE, book.error()};
-    Result<RecipeBook> recipes = load_recipes(book.value());
+    Result<RecipeBook, StartupFailure> recipes =
+        table_of<RecipeBook>(read, RECIPES_FILE, load_recipes);
     if (!recipes.ok())
-        return StartupFailure{RECIPES_FILE, recipes.error()};
-    RecipeBook recipe_book = std::move(recipes).value();
-    data.RECIPES = std::move(recipe_book.RECIPES);
-    data.RECIPE_NAMES = std::move(recipe_book.RECIPE_NAMES);
+        return recipes.failure();
+    RecipeBook book = std::move(recipes).value();
+    data.RECIPES = std::move(book.RECIPES);
+    data.RECIPE_NAMES = std::move(book.RECIPE_NAMES);
     data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
     return data;
+}
+
+Result<ReferenceData, StartupFailure> load_reference_data(const QString& dir) {
+    return build_reference_data([&dir](const QString& file) { return read_data_file(dir, file); });
 }
 
 } // namespace panuvo

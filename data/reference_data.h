@@ -3,9 +3,11 @@
 #include "data/conversions.h"
 #include "data/name_map.h"
 #include "data/recipes.h"
+#include "data/result.h"
+#include "data/xml_tree.h"
 
 #include <QString>
-#include <variant>
+#include <functional>
 
 namespace panuvo {
 
@@ -28,9 +30,16 @@ struct StartupFailure {
     QString message() const;
 };
 
-// Reads the catalogue, the conversion table and the recipe book from the
-// program's directory `dir`, in that order; the first failure stops the
-// reading, so later files are not opened.
-std::variant<ReferenceData, StartupFailure> load_reference_data(const QString& dir);
+// Gives the parsed document of the data file called `file`
+// ("Panuvo1.xml" ...), or why it cannot be read.
+using DataFileReader = std::function<Result<XmlDocument>(const QString& file)>;
+
+// Builds the tables from the catalogue, the conversion table and the recipe
+// book that `read` gives, asked for in that order; the first failure stops
+// the building, so later files are not asked for.
+Result<ReferenceData, StartupFailure> build_reference_data(const DataFileReader& read);
+
+// build_reference_data on the data files in the program's directory `dir`.
+Result<ReferenceData, StartupFailure> load_reference_data(const QString& dir);
 
 } // namespace panuvo

@@ -7,9 +7,9 @@
 
 namespace panuvo {
 
-std::array<QString, 6> translated_names(const XmlElement& entry, const QString& nl_name) {
-    std::array<QString, 6> names;
-    std::array<bool, 6> found{};
+PerLanguage<QString> translated_names(const XmlElement& entry, const QString& nl_name) {
+    PerLanguage<QString> names;
+    PerLanguage<bool> found{};
     // The children are walked in place: a list of them for each entry was a
     // tenth of the time of reading a catalogue.
     for (const XmlElement& holder : entry.children()) {
@@ -42,19 +42,18 @@ qsizetype characters(const QString& text) {
 
 } // namespace
 
-std::optional<ReadError> overlong_name(const std::array<QString, 6>& names, const QString& kind,
-                                       qint64 line) {
+Result<void> check_name_lengths(const PerLanguage<QString>& names, const QString& kind,
+                                const XmlElement& entry) {
     for (Lang lang : LANGUAGES) {
         const QString& name = names[index_of(lang)];
         // A name has no more characters than UTF-16 units.
         if (name.size() > MAX_NAME_CHARS && characters(name) > MAX_NAME_CHARS)
-            return ReadError{QStringLiteral("The %1 %2 name \"%3\" (line %4) is longer than %5 "
-                                            "characters")
-                                 .arg(code_of(lang), kind, quoted_text(name))
-                                 .arg(line)
-                                 .arg(MAX_NAME_CHARS)};
+            return ReadError{
+                QStringLiteral("The %1 %2 name \"%3\" %4 is longer than %5 characters")
+                    .arg(code_of(lang), kind, quoted_text(name), place_text(entry.place()))
+                    .arg(MAX_NAME_CHARS)};
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<QString> entry_name(const XmlElement& entry) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/result.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringConverter>
@@ -9,33 +7,30 @@
 
 namespace panuvo {
 
-// UTF-16 or UTF-32, told as XML tells them: by a byte-order mark
-// or by a first character '<'. Any other encoding has one byte per ASCII
+// The documents that the XML parser does not decode itself are decoded here
+// and handed to it as UTF-8. A character that cannot be decoded ends the
+// UTF-8 with a byte that UTF-8 never holds, so the parser refuses the
+// document at that character, with its own message and place, unless it
+// found an earlier fault.
+
+// UTF-16 or UTF-32 of that order, as XML tells them by a byte-order mark or
+// a first character '<', or nothing for an encoding of one byte per ASCII
 // character.
 std::optional<QStringConverter::Encoding> unicode_encoding(QByteArrayView bytes);
 
-// The reader's message for the first code unit of UTF-16 `bytes` in that
-// `encoding` that begins no character (a surrogate without its pair, or half
-// a code unit at the end), or nothing.
-std::optional<QString> utf16_fault(QByteArrayView bytes, QStringConverter::Encoding encoding);
+// UTF-16 `bytes` in that `encoding` as UTF-8 when they hold a code unit
+// that begins no character (a surrogate without its pair, or half a code
+// unit at the end), which the parser would take in with the next one;
+// nothing when they can be read as they are.
+std::optional<QByteArray> faulty_utf16_to_utf8(QByteArrayView bytes,
+                                               QStringConverter::Encoding encoding);
 
-// UTF-32 `bytes` in that `encoding` written as UTF-8, a byte-order mark too
-// (the XML parser counts it as a column, as in the other encodings), or the
-// reader's message for the first code unit past U+10FFFF or the bytes of a
-// partial one.
-Result<QByteArray> utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
+// UTF-32 `bytes` in that `encoding` as UTF-8, a byte-order mark too. A code
+// unit past U+10FFFF or a partial last one cannot be decoded.
+QByteArray utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
-// UTF-16 `bytes` in that `encoding`, in which utf16_fault found no fault,
-// written as UTF-8, a byte-order mark too.
-QByteArray utf16_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
-
-// ISO-8859-1 `bytes` written as UTF-8. A UTF-8 byte-order mark that begins
-// them stays one: XML reads it before the declaration that names the
-// encoding of the rest.
-QByteArray latin1_to_utf8(QByteArrayView bytes);
-
-// `bytes` decoded and written as UTF-8, or the reader's message for the
-// first character that `decoder` could not decode.
-Result<QByteArray> transcoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
+// `bytes` decoded by `decoder` (stateless, so that a partial character at
+// the end is a fault) as UTF-8.
+QByteArray decoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
 
 } // namespace panuvo

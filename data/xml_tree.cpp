@@ -1,7 +1,7 @@
 #include "data/xml_tree.h"
 
 #include "data/xml_encoding.h"
-#include "data/xml_parser.h"
+#include "data/xml_tree_builder.h"
 
 namespace panuvo {
 
@@ -86,27 +86,9 @@ const XmlElement* XmlElement::child_named(std::string_view child_name) const {
 
 namespace {
 
-std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), std::size_t(bytes.size())};
-}
-
-// A document decoded from the encoding that decided it, as UTF-8.
-Result<XmlDocument> parse_decoded(const Result<QByteArray>& utf8) {
-    if (!utf8.ok())
-        return ReadError{utf8.error()};
-    return parse_utf8_document(view(utf8.value()), DeclaredEncoding::Ignore).document;
-}
-
-// The parser reads UTF-8: UTF-32 and UTF-16 are written as UTF-8 first, and
-// so is a document whose declaration names another encoding.
-XmlParse parse_as_read(const QByteArray& bytes,
-                       const std::optional<QStringConverter::Encoding>& unicode) {
-    if (!unicode)
-        return parse_utf8_document(view(bytes), DeclaredEncoding::Decide);
-    return parse_utf8_document(view(utf16_to_utf8(bytes, *unicode)),
-                               *unicode == QStringConverter::Utf16LE
-                                   ? DeclaredEncoding::WasUtf16LE
-                                   : DeclaredEncoding::WasUtf16BE);
+// A document that the parser does not decode itself, decoded here.
+Result<XmlDocument> parse_decoded(const QByteArray& utf8) {
+    return build_xml_tree(utf8, "UTF-8").document;
 }
 
 } // namespace
@@ -116,18 +98,17 @@ Result<XmlDocument> parse_xml_document(const QByteArray& bytes) {
     if (unicode == QStringConverter::Utf32LE || unicode == QStringConverter::Utf32BE)
         return parse_decoded(utf32_to_utf8(bytes, *unicode));
     if (unicode)
-        if (const std::optional<QString> fault = utf16_fault(bytes, *unicode))
-            return ReadError{*fault};
-    XmlParse run = parse_as_read(bytes, unicode);
-    if (run.other_encoding.isEmpty())
-        return std::move(run.document);
-    if (run.other_encoding.compare("ISO-8859-1", Qt::CaseInsensitive) == 0)
-        return parse_decoded(latin1_to_utf8(bytes));
-    // Stateless: a partial character at the end is a fault, not dropped.
-    QStringDecoder decoder(run.other_encoding.constData(), QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
-        return ReadError{run.unknown_encoding};
-    return parse_decoded(transcoded_to_utf8(bytes, decoder));
+        if (const std::optional<QByteArray> faulty = faulty_utf16_to_utf8(bytes, *unicode))
+            return parse_decoded(*faulty);
+    XmlRun run = build_xml_tree(bytes, nullptr);
+    if (!run.undecoded_encoding.isEmpty()) {
+        // Stateless: a partial character at the end is a fault, not dropped.
+        QStringDecoder decoder(run.undecoded_encoding.constData(),
+                               QStringConverter::Flag::Stateless);
+        if (decoder.isValid())
+            return parse_decoded(decoded_to_utf8(bytes, decoder));
+    }
+    return std::move(run.document);
 }
 
 } // namespace panuvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/file_place.h"
 #include "data/result.h"
 
 #include <QByteArray>
@@ -57,11 +58,11 @@ public:
     std::vector<const XmlElement*> children_named(std::string_view child_name) const;
     // The first direct child called `child_name`, or null.
     const XmlElement* child_named(std::string_view child_name) const;
-    // The line of the start tag's '<', from 1.
-    qint64 line() const { return line_; }
+    // The place of the start tag's '<'.
+    FilePlace place() const { return place_; }
 
 private:
-    friend class XmlParser;
+    friend class XmlTreeBuilder;
 
     std::string_view utf8(XmlBytes bytes) const;
 
@@ -72,7 +73,7 @@ private:
     std::uint32_t attribute_count_ = 0;
     std::uint32_t children_at_ = 0;
     std::uint32_t child_count_ = 0;
-    qint64 line_ = 0;
+    FilePlace place_;
 };
 
 // The parts of a document, each kind in one block: a catalogue of 2,000
@@ -114,14 +115,22 @@ inline constexpr int MAX_XML_DEPTH = 64;
 inline constexpr qint64 MAX_XML_ELEMENTS = 100000;
 // Start tags with more attributes than this make the document unreadable:
 // an element's attributes are looked up one by one, and the data files use
-// two.
+// two. Namespace declarations count, as they are written as attributes.
 inline constexpr int MAX_XML_ATTRIBUTES = 100;
+// A document whose names in namespaces would take more than this many bytes
+// written out with their namespace names is unreadable: the namespace check
+// writes each of them out so (xml_namespace_check.h), and a 4 MB file of a
+// hundred long namespace names and prefixed attributes would take it
+// minutes. A catalogue of 2,000 ingredients in a default namespace of 50
+// characters takes 750 kB; the data files need none.
+inline constexpr qint64 MAX_XML_NAMESPACED_BYTES = 1024 * 1024;
 
 // Parses a whole document. A document that is not well-formed (namespaces
 // included), that carries a document type declaration or that exceeds a
-// limit gives the reader's message with its line and column. The document
-// may be in UTF-8, UTF-16 or UTF-32, or in an encoding that it declares;
-// entities are only the five predefined ones and character references.
+// limit gives the parser's message or the limit's, with its place. The
+// document may be in UTF-8, UTF-16 or UTF-32, or in an encoding that it
+// declares; entities are only the five predefined ones and character
+// references.
 Result<XmlDocument> parse_xml_document(const QByteArray& bytes);
 
 } // namespace panuvo

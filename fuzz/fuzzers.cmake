@@ -17,10 +17,3 @@ panuvo_fuzzer(fuzz_ingredients)
 panuvo_fuzzer(fuzz_conversions)
 panuvo_fuzzer(fuzz_recipes)
 panuvo_fuzzer(fuzz_read_number)
-
-# The reader against expat, the parser it replaced: the reference is built
-# into this target alone.
-find_package(EXPAT REQUIRED)
-panuvo_fuzzer(fuzz_xml_differential)
-target_sources(fuzz_xml_differential PRIVATE ${CMAKE_CURRENT_LIST_DIR}/expat_reference.cpp)
-target_link_libraries(fuzz_xml_differential PRIVATE EXPAT::EXPAT)

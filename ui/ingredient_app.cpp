@@ -1,5 +1,6 @@
 #include "ui/ingredient_app.h"
 
+#include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "ui/program_icon.h"
@@ -15,6 +16,7 @@ namespace panuvo {
 IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     : root(root_window), data_(services.data), dialogs_(services.dialogs),
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
+    install_accessible_widgets(); // before the window shows itself to screen readers
     toolkit_texts_.use(language);
     root->setWindowIcon(program_icon()); // the secondary windows take their owner's
     create_blocks();
@@ -28,6 +30,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     create_rescale_section();
     update_language();
     set_tab_order();
+    create_undo_shortcuts();
     fit_to_content();
     // The first key the baker types lands in the first amount field, and
     // replaces its "0" as it would after a Tab.
@@ -53,6 +56,7 @@ void IngredientApp::create_blocks() {
 }
 
 void IngredientApp::disable_ui_elements() {
+    begin_locked_step();
     for (QPushButton* button : buttons)
         button->setEnabled(false);
     if (language_menu)
@@ -74,6 +78,7 @@ void IngredientApp::enable_ui_elements() {
         field->setEnabled(true);
     for (QLineEdit* field : extraname_entries)
         field->setEnabled(true);
+    end_locked_step();
 }
 
 // Locking disables the button that opened the window, and the toolkit would
@@ -113,6 +118,7 @@ void IngredientApp::update_language() {
     newtotal_label->setText(text_of(Key::newtotal));
     rescale_btn->setText(text_of(Key::rescale));
     language_label->setText(text_of(Key::language_label));
+    show_undo_hints();
     // Screen readers name the displays by their labels.
     total_entry->setAccessibleName(total_label->text());
     newtotal_entry->setAccessibleName(newtotal_label->text());

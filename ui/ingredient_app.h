@@ -8,7 +8,9 @@
 #include "ui/shared_text.h"
 #include "ui/toolkit_translation.h"
 #include "ui/worksheet_grid.h"
+#include "worksheet/sheet_history.h"
 #include "worksheet/sheet_totals.h"
+#include "worksheet/uncounted_amounts.h"
 
 #include <QHash>
 #include <QList>
@@ -148,8 +150,40 @@ private:
     // set after each calculation, from the texts it read in grid order, gone
     // when the field's text changes.
     void mark_uncounted_fields(const std::vector<RowText>& rows);
+    // Marks the amount fields flagged in `uncounted`, by grid row, and only those.
+    void show_marks(const std::vector<bool>& uncounted);
+    void set_mark(QLineEdit* field, Uncounted why);
     void unmark(QLineEdit* field);
     void translate_marks();
+
+    // Undo of the whole sheet (ui/sheet_undo.cpp). Each operation that
+    // overwrites what the baker typed is one step, and so is everything
+    // between locking and unlocking the main window.
+    class SheetStep {
+    public:
+        explicit SheetStep(IngredientApp& app) : app_(app) { app_.begin_sheet_step(); }
+        ~SheetStep() { app_.end_sheet_step(); }
+        SheetStep(const SheetStep&) = delete;
+        SheetStep& operator=(const SheetStep&) = delete;
+
+    private:
+        IngredientApp& app_;
+    };
+    void create_undo_shortcuts();
+    void show_undo_hints();
+    void undo_sheet();
+    void redo_sheet();
+    QLineEdit* focused_field() const;
+    void begin_sheet_step();
+    void end_sheet_step();
+    void begin_locked_step();
+    void end_locked_step();
+    SheetSnapshot sheet_snapshot() const;
+    void show_snapshot(const SheetSnapshot& sheet);
+
+    // Names the extra row's two fields for screen readers by what it shows
+    // (ui/accessible_names.cpp).
+    void name_extra_row(int index);
 
     // Where the keyboard focus goes back when a secondary window closes.
     void remember_focus(QWidget* opener);
@@ -179,6 +213,10 @@ private:
     std::vector<QLineEdit*> amount_rows_;
     QPointer<QWidget> return_focus_;
     QSet<QLineEdit*> marked_;
+    SheetHistory history_;
+    SheetSnapshot step_before_;
+    int step_depth_ = 0;
+    bool locked_step_ = false;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};
 };
 

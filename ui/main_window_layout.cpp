@@ -2,9 +2,10 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
-#include "ui/entry_field.h"
+#include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
+#include "ui/sheet_field.h"
 #include "worksheet/extra_names.h"
 
 #include <QComboBox>
@@ -31,14 +32,13 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
 }
 
 QLineEdit* field(QWidget* parent, int chars, const QString& text) {
-    auto* f = new EntryField(text, parent);
+    auto* f = new SheetField(text, parent);
     set_width_in_chars(f, chars);
     return f;
 }
 
 QLineEdit* display(QWidget* parent, int chars) {
-    auto* d = new QLineEdit(parent);
-    d->setReadOnly(true);
+    auto* d = new ReadOnlyDisplay(parent);
     d->setFocusPolicy(Qt::ClickFocus); // selectable, but Tab passes it by
     set_width_in_chars(d, chars);
     return d;
@@ -59,13 +59,14 @@ void IngredientApp::create_language_menu() {
     language_label = new QLabel(text_of(Key::language_label));
     language_label->setObjectName(QStringLiteral("language_label"));
     add_to_row(top_frame, language_label);
-    language_menu = new QComboBox;
+    language_menu = new LabelledComboBox(top_frame);
     language_menu->setObjectName(QStringLiteral("language_menu"));
     for (const LanguageMenuEntry& entry : LANGUAGE_MENU)
         language_menu->addItem(QString::fromUtf8(entry.display_name));
     language_menu->setCurrentText(QStringLiteral("Français"));
     language_menu->setMinimumContentsLength(MENU_CHARS);
     add_to_row(top_frame, language_menu);
+    language_label->setBuddy(language_menu); // names it for screen readers
     mail_btn = button(top_frame, QStringLiteral("mail_btn"), QStringLiteral("Mail"));
 
     output_row = add_row(block, bottom_frame, 10, 0);
@@ -109,17 +110,17 @@ void IngredientApp::create_input_fields() {
         const QString& key = EXTRA_INGREDIENTS[i];
         QWidget* block = grid.row_parent(row);
         QLineEdit* name = field(block, EXTRA_NAME_CHARS, default_extra_name(language, i + 1));
-        name->setAccessibleName(key);
         grid.place(name, row, 0, Qt::AlignLeft);
         extraname_entries.insert(key, name);
         auto* label = new QLabel(QStringLiteral("(g) :"), block);
         grid.place(label, row, 1, Qt::AlignLeft);
         labels << label;
         QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
-        amount->setAccessibleName(key + QStringLiteral(" (g)"));
         grid.place(amount, row, 2, Qt::AlignHCenter);
         entries.insert(key, amount);
         amount_rows_.push_back(amount);
+        QObject::connect(name, &QLineEdit::textChanged, amount, [this, i] { name_extra_row(i); });
+        name_extra_row(i);
     }
     for (QLineEdit* amount : entries) {
         QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });
@@ -160,6 +161,7 @@ void IngredientApp::create_total_display() {
     total_entry->setFont(QFont(QStringLiteral("Arial"), 12));
     set_width_in_chars(total_entry, TOTAL_CHARS); // in the display's own font
     total_var.bind(total_entry);
+    total_label->setBuddy(total_entry);
     grid->addWidget(total_entry, 0, 1);
 }
 
@@ -173,6 +175,7 @@ void IngredientApp::create_rescale_section() {
     newtotal_entry = display(rescale_frame, AMOUNT_CHARS);
     newtotal_entry->setObjectName(QStringLiteral("newtotal_entry"));
     newtotal_var.bind(newtotal_entry);
+    newtotal_label->setBuddy(newtotal_entry);
     grid->addWidget(newtotal_entry, 0, 1);
     auto* padded = new QWidget(rescale_frame);
     auto* padding = new QHBoxLayout(padded);

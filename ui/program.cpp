@@ -15,13 +15,13 @@ int run_program(const QString& data_dir, Dialogs& dialogs, Desktop& desktop, int
     // Before the first window: the boxes and notices carry the icon too.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_FILE_NAME));
     QApplication::setWindowIcon(program_icon());
-    auto loaded = load_reference_data(data_dir);
-    if (const auto* failure = std::get_if<StartupFailure>(&loaded)) {
+    const Result<ReferenceData, StartupFailure> loaded = load_reference_data(data_dir);
+    if (!loaded.ok()) {
         // Shown before any window exists, so it has no owner; always English.
-        dialogs.show_error(nullptr, text(Lang::EN, Key::error_title), failure->message());
+        dialogs.show_error(nullptr, text(Lang::EN, Key::error_title), loaded.failure().message());
         return 1;
     }
-    const ReferenceData& data = std::get<ReferenceData>(loaded);
+    const ReferenceData& data = loaded.value();
 
     QPointer<QWidget> root = new QWidget;
     root->setObjectName(QStringLiteral("main_window"));

@@ -41,15 +41,25 @@ void clear_mark(QLineEdit* field) {
 } // namespace
 
 void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        set_mark(amount_rows_[i], uncounted_amount(rows[i].text));
+}
+
+// A mark holds for the text its field shows, so a field marked in a snapshot
+// is marked again for what its text holds.
+void IngredientApp::show_marks(const std::vector<bool>& uncounted) {
+    for (std::size_t i = 0; i < uncounted.size() && i < amount_rows_.size(); ++i) {
         QLineEdit* field = amount_rows_[i];
-        const Uncounted why = uncounted_amount(rows[i].text);
-        if (why != Uncounted::no && !marked_.contains(field)) {
-            show_mark(field, uncounted_note(language, why));
-            marked_.insert(field);
-        } else if (why == Uncounted::no) {
-            unmark(field);
-        }
+        set_mark(field, uncounted[i] ? uncounted_amount(field->text()) : Uncounted::no);
+    }
+}
+
+void IngredientApp::set_mark(QLineEdit* field, Uncounted why) {
+    if (why != Uncounted::no && !marked_.contains(field)) {
+        show_mark(field, uncounted_note(language, why));
+        marked_.insert(field);
+    } else if (why == Uncounted::no) {
+        unmark(field);
     }
 }
 

@@ -51,6 +51,7 @@ void IngredientApp::reset_extra_names() {
 }
 
 void IngredientApp::reset_values() {
+    const SheetStep step(*this);
     const bool enabled = !secondary_window_open();
     for (QLineEdit* field : amount_fields()) {
         set_field_text(field, QStringLiteral("0"));
@@ -62,6 +63,7 @@ void IngredientApp::reset_values() {
 }
 
 void IngredientApp::set_language(Lang new_language) {
+    const SheetStep step(*this);
     const QStringList old_names = get_ingredients();
     const NameMap& map = data_.INGREDIENT_MAPS.map(language, new_language);
     language = new_language;
@@ -119,6 +121,7 @@ void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameM
 }
 
 void IngredientApp::rescale_values(double new_total) {
+    const SheetStep step(*this);
     const RescaledAmounts amounts = rescaled_amounts(row_texts(), get_conversions(), new_total);
     if (amounts.error) {
         show_error(text_of(*amounts.error));
@@ -145,6 +148,7 @@ void IngredientApp::load_recipe_at(int line) {
 }
 
 void IngredientApp::fill_recipe(const RecipeFill& fill) {
+    const SheetStep step(*this);
     reset_values();
     for (const auto& [row, amount] : fill.amounts)
         if (QLineEdit* field = entries.value(row)) {

@@ -77,21 +77,21 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
     const NameMaps maps = NameMaps::build(load_ingredients(parse_ok(SAMPLE_CATALOGUE)).value());
     const std::pair<const char*, const char*> cases[] = {
         {R"~(<t><ingredient name="Melk (ml)"><conversion factor="1,03"/></ingredient></t>)~",
-         "The factor \"1,03\" of \"Melk (ml)\" (line 1) is not a number"},
+         "The factor \"1,03\" of \"Melk (ml)\" (line 1, column 32) is not a number"},
         {R"~(<t>
             <ingredient name="Melk (ml)"><conversion/></ingredient></t>)~",
-         "The conversion of \"Melk (ml)\" (line 2) has no factor"},
+         "The conversion of \"Melk (ml)\" (line 2, column 41) has no factor"},
         {R"~(<t>
             <ingredient name="Melk (ml)">
               <conversion factor="veel"/></ingredient></t>)~",
-         "The factor \"veel\" of \"Melk (ml)\" (line 3) is not a number"},
+         "The factor \"veel\" of \"Melk (ml)\" (line 3, column 14) is not a number"},
         {R"~(<t>
             <ingredient name="Melk (ml)">
 
               <conversion/></ingredient></t>)~",
-         "The conversion of \"Melk (ml)\" (line 4) has no factor"},
+         "The conversion of \"Melk (ml)\" (line 4, column 14) has no factor"},
         {R"~(<t><ingredient name="Melk&#x2028;"><conversion factor="1&#x200B;"/></ingredient></t>)~",
-         "The factor \"1<U+200B>\" of \"Melk<U+2028>\" (line 1) is not a number"},
+         "The factor \"1<U+200B>\" of \"Melk<U+2028>\" (line 1, column 35) is not a number"},
     };
     for (const auto& [xml, expected] : cases) {
         Result<Conversions> c = load_conversions(parse_ok(xml), maps);

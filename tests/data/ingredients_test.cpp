@@ -88,24 +88,27 @@ TEST(LoadIngredients, RefusesNamesThatCannotKeyAnAmountField) {
     const std::string shown = std::string(MAX_QUOTED_CHARS, 'x') + "…";
     const Case cases[] = {
         {"duplicate_dutch", R"~(<c><ingredient name="Zout"/><ingredient name="Zout"/></c>)~",
-         "The NL ingredient name \"Zout\" (line 1) is used by an earlier ingredient"},
+         "The NL ingredient name \"Zout\" (line 1, column 28) is used by an earlier ingredient"},
         {"duplicate_translation", R"~(<c>
            <ingredient name="A"><translations><translation lang="EN">Salt</translation></translations></ingredient>
            <ingredient name="B"><translations><translation lang="EN">Salt</translation></translations></ingredient>
          </c>)~",
-         "The EN ingredient name \"Salt\" (line 3) is used by an earlier ingredient"},
+         "The EN ingredient name \"Salt\" (line 3, column 11) is used by an earlier ingredient"},
         {"extra_key", R"~(<c><ingredient name="extra 2"/></c>)~",
-         "The NL ingredient name \"extra 2\" (line 1) is reserved for an extra row"},
+         "The NL ingredient name \"extra 2\" (line 1, column 3) is reserved for an extra row"},
         {"long_dutch_name", "<c><ingredient name=\"" + long_name + "\"/></c>",
-         "The NL ingredient name \"" + shown + "\" (line 1) is longer than 200 characters"},
+         "The NL ingredient name \"" + shown +
+             "\" (line 1, column 3) is longer than 200 characters"},
         {"long_translation",
          "<c><ingredient name=\"Zout\"/>\n<ingredient name=\"Suiker\"><translations>"
          "<translation lang=\"IT\">" +
              long_name + "</translation></translations></ingredient></c>",
-         "The IT ingredient name \"" + shown + "\" (line 2) is longer than 200 characters"},
+         "The IT ingredient name \"" + shown +
+             "\" (line 2, column 0) is longer than 200 characters"},
         {"invisible_characters_shown",
          "<c><ingredient name=\"Zout&#x85;\"/><ingredient name=\"Zout&#x85;\"/></c>",
-         "The NL ingredient name \"Zout<U+0085>\" (line 1) is used by an earlier ingredient"},
+         "The NL ingredient name \"Zout<U+0085>\" (line 1, column 34) is used by an earlier "
+         "ingredient"},
     };
     for (const Case& c : cases) {
         Result<NameLists> lists = load_ingredients(parse_ok(c.xml.c_str()));

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto result = panuvo::load_reference_data(QString::fromLocal8Bit(argv[1]));
-    if (const auto* failure = std::get_if<panuvo::StartupFailure>(&result)) {
-        std::puts(failure->message().toUtf8().constData());
+    if (!result.ok()) {
+        std::puts(result.failure().message().toUtf8().constData());
         return 1;
     }
     std::puts("loaded");

@@ -57,8 +57,8 @@ TEST(LoadRecipes, RefusesAmountLinesWithoutNameOrNumber) {
                                "</ingredients></recipe></b>";
         Result<RecipeBook> book = load_recipes(parse_ok(xml.constData()));
         ASSERT_FALSE(book.ok()) << line;
-        EXPECT_EQ(book.error(), "An ingredient of recipe \"Deeg\" (line 2) needs a name and an "
-                                "amount that is a number");
+        EXPECT_EQ(book.error(), "An ingredient of recipe \"Deeg\" (line 2, column 0) needs a name "
+                                "and an amount that is a number");
     }
 }
 
@@ -68,12 +68,13 @@ TEST(LoadRecipes, RefusesLongNamesAndShowsInvisibleCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"<b>\n<recipe name=\"Pap\"><translations><translation lang=\"DE\">" + long_name +
              "</translation></translations></recipe></b>",
-         "The DE recipe name \"" + shown + "\" (line 2) is longer than 200 characters"},
+         "The DE recipe name \"" + shown + "\" (line 2, column 0) is longer than 200 characters"},
         {"<b><recipe name=\"" + long_name + "\"/></b>",
-         "The NL recipe name \"" + shown + "\" (line 1) is longer than 200 characters"},
+         "The NL recipe name \"" + shown + "\" (line 1, column 3) is longer than 200 characters"},
         {"<b><recipe name=\"Deeg&#x202E;\"><ingredients>\n<ingredient name=\"Zout\"/>"
          "</ingredients></recipe></b>",
-         "An ingredient of recipe \"Deeg<U+202E>\" (line 2) needs a name and an amount that "
+         "An ingredient of recipe \"Deeg<U+202E>\" (line 2, column 0) needs a name and an amount "
+         "that "
          "is a number"},
     };
     for (const auto& [xml, expected] : cases) {

@@ -36,11 +36,11 @@ protected:
     }
     StartupFailure failure() {
         auto result = load_reference_data(dir.path());
-        if (!std::holds_alternative<StartupFailure>(result)) {
+        if (result.ok()) {
             ADD_FAILURE() << "the data loaded";
             return {};
         }
-        return std::get<StartupFailure>(result);
+        return result.failure();
     }
     TempDir dir;
 };
@@ -49,8 +49,8 @@ protected:
 
 TEST_F(StartupFiles, LoadsTheThreeFilesIntoTheTables) {
     auto result = load_reference_data(dir.path());
-    ASSERT_TRUE(std::holds_alternative<ReferenceData>(result));
-    const ReferenceData& data = std::get<ReferenceData>(result);
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    const ReferenceData& data = result.value();
     EXPECT_EQ(data.INGREDIENTS[index_of(Lang::DE)], QStringList({"Milch (ml)"}));
     EXPECT_EQ(data.INGREDIENT_MAPS.translate(Lang::FR, Lang::ES, "Lait (ml)"), "Leche (ml)");
     EXPECT_EQ(data.CONVERSIONS[index_of(Lang::EN)].value("Milk (ml)"), 1.03);
@@ -82,9 +82,9 @@ TEST_F(StartupFiles, RootWithoutMatchingChildrenGivesEmptyTables) {
     for (const char* name : {"Panuvo1.xml", "Panuvo3.xml", "Panuvo2.xml"})
         dir.write(name, "<anything><other/></anything>");
     auto result = load_reference_data(dir.path());
-    ASSERT_TRUE(std::holds_alternative<ReferenceData>(result));
-    EXPECT_TRUE(std::get<ReferenceData>(result).INGREDIENTS[0].isEmpty());
-    EXPECT_TRUE(std::get<ReferenceData>(result).RECIPES.isEmpty());
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    EXPECT_TRUE(result.value().INGREDIENTS[0].isEmpty());
+    EXPECT_TRUE(result.value().RECIPES.isEmpty());
 }
 
 // Root reads every file whatever its mode, so a probe reads the folder as a
@@ -151,7 +151,7 @@ TEST_F(StartupFiles, OverlongNameStopsStartUpNamingTheFileEntryAndLine) {
     const StartupFailure f = failure();
     EXPECT_EQ(f.message(), "Error loading Panuvo1.xml: The EN ingredient name \"" +
                                QString(MAX_QUOTED_CHARS, u'M') +
-                               "…\" (line 2) is longer than 200 characters");
+                               "…\" (line 2, column 0) is longer than 200 characters");
 }
 
 // The reader's message may quote the document, control characters and all.

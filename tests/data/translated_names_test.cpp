@@ -16,7 +16,7 @@ TEST(TranslatedNames, TakesTheFirstTranslationOfEachLanguageFromTranslationsHold
         </translations>
         <translations><translation lang="DE">Butter</translation></translations>
       </ingredient>)~");
-    const std::array<QString, 6> names = translated_names(entry, "Boter");
+    const PerLanguage<QString> names = translated_names(entry, "Boter");
     EXPECT_EQ(names[index_of(Lang::NL)], "Boter");
     EXPECT_EQ(names[index_of(Lang::FR)], "Beurre");
     EXPECT_EQ(names[index_of(Lang::EN)], "Boter");

@@ -61,20 +61,20 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
         const char* message;
     } cases[] = {
         {"Shift_JIS cut short", "<?xml version='1.0' encoding='Shift_JIS'?>\n<r>a\x82",
-         "Encountered incorrectly encoded content (line 2, column 4)"},
+         "not well-formed (invalid token) (line 2, column 4)"},
         {"UTF-16 with half a code unit", encoded(QStringEncoder::Utf16LE, "<r/>\n") + "<",
-         "Encountered incorrectly encoded content (line 2, column 0)"},
+         "not well-formed (invalid token) (line 2, column 0)"},
         {"UTF-16 high surrogate at the end",
          encoded(QStringEncoder::Utf16BE, "<r/>") + QByteArray("\xD8\x00", 2),
-         "Encountered incorrectly encoded content (line 1, column 5)"},
+         "not well-formed (invalid token) (line 1, column 5)"},
         {"UTF-16 low surrogate alone",
          encoded(QStringEncoder::Utf16BE, "<r>") + QByteArray("\xDC\x00", 2) +
              encoded(QStringEncoder::Utf16BE, "</r>", false),
-         "Encountered incorrectly encoded content (line 1, column 4)"},
+         "not well-formed (invalid token) (line 1, column 4)"},
         {"UTF-16 high surrogate before a letter",
          encoded(QStringEncoder::Utf16BE, "<r>") + QByteArray("\xD8\x00\x00x", 4) +
              encoded(QStringEncoder::Utf16BE, "</r>", false),
-         "Encountered incorrectly encoded content (line 1, column 4)"},
+         "not well-formed (invalid token) (line 1, column 4)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +88,7 @@ TEST(XmlEncodings, AUtf8ByteOrderMarkMayPrecedeALatin1Declaration) {
     const Result<XmlDocument> root = parse_xml_document(
         "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?>\n<r>Belgi\xEB &#1;</r>");
     ASSERT_FALSE(root.ok());
-    EXPECT_EQ(root.error(), "Reference to invalid character number (line 2, column 10)");
+    EXPECT_EQ(root.error(), "reference to invalid character number (line 2, column 10)");
     const Result<XmlDocument> read = parse_xml_document(
         "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r>Belgi\xEB</r>");
     ASSERT_TRUE(read.ok()) << read.error().toStdString();

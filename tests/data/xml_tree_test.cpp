@@ -2,6 +2,9 @@
 
 #include "support/encoded.h"
 
+#include <expat.h>
+#include <vector>
+
 using namespace panuvo;
 using panuvo::testing::parse_ok;
 
@@ -74,8 +77,38 @@ TEST(XmlTree, EveryElementKeepsItsOwnValuesAmongManyAlike) {
     EXPECT_EQ(root.children()[3002].attributes(), two);
 }
 
-TEST(XmlTree, AnElementsLineIsTheLineOfItsStartTag) {
+namespace {
+
+// The place of every start tag, in document order, as expat counts it.
+std::vector<FilePlace> parser_places(const QByteArray& xml) {
+    struct Run {
+        XML_Parser parser;
+        std::vector<FilePlace> places;
+    } run{XML_ParserCreate(nullptr), {}};
+    XML_SetUserData(run.parser, &run);
+    XML_SetStartElementHandler(run.parser, [](void* data, const XML_Char*, const XML_Char**) {
+        Run& r = *static_cast<Run*>(data);
+        r.places.push_back({qint64(XML_GetCurrentLineNumber(r.parser)),
+                            qint64(XML_GetCurrentColumnNumber(r.parser))});
+    });
+    EXPECT_EQ(XML_Parse(run.parser, xml.constData(), int(xml.size()), XML_TRUE), XML_STATUS_OK);
+    XML_ParserFree(run.parser);
+    return run.places;
+}
+
+void gather_places(const XmlElement& element, std::vector<FilePlace>& places) {
+    places.push_back(element.place());
+    for (const XmlElement& child : element.children())
+        gather_places(child, places);
+}
+
+} // namespace
+
+// The reader counts places itself; they must be those that the parser gives
+// in its messages.
+TEST(XmlTree, AnElementsPlaceIsThatOfItsStartTagAsTheParserCountsIt) {
     using panuvo::testing::encoded;
+    const QByteArray long_line = "<r>" + QByteArray("<a/>\xC3\xA9").repeated(5000) + "<b/></r>";
     const struct {
         const char* name;
         QByteArray xml;
@@ -85,18 +118,36 @@ TEST(XmlTree, AnElementsLineIsTheLineOfItsStartTag) {
         {"CR LF", "<r>\r\n<a/>\r\n\r\n<b\r\nc='1'/></r>", 4},
         {"CR alone", "<r>\r<a/>\r\r<b\rc='1'/></r>", 4},
         {"line breaks in text and a comment", "<r>x\n<a/><!--\n--><b c='1'/></r>", 3},
+        {"line breaks in a value", "<r a='\n\r\n'>\n<a/>\n<b c='1'/></r>", 5},
+        {"UTF-8 of two to four bytes", "<r>\xC3\xA9\n\xE2\x82\xAC<a/>\xF0\x9F\x8D\x9E<b/></r>", 2},
+        {"byte-order mark", "\xEF\xBB\xBF<r>\n<a/>\xC3\xA9<b/></r>", 2},
+        {"ISO-8859-1", "<?xml version='1.0' encoding='iso-8859-1'?>\n<r>\xE9\n<a/>\xE9\xE9<b/></r>",
+         3},
+        {"byte-order mark and ISO-8859-1",
+         "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r>\n<a/>\xE9<b/></r>", 2},
+        {"one long line", long_line, 1},
         {"UTF-16 with CR LF", encoded(QStringEncoder::Utf16BE, "<r>\r\n<a/>\r\n\r\n<b/></r>"), 4},
-        {"UTF-32", encoded(QStringEncoder::Utf32LE, "<r>\n<a/>\n\n<b/></r>"), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Result<XmlDocument> root = parse_xml_document(c.xml);
         ASSERT_TRUE(root.ok()) << root.error().toStdString();
-        ASSERT_EQ(root.value().children().size(), 2u);
-        EXPECT_EQ(root.value().line(), 1);
-        EXPECT_EQ(root.value().children()[0].line(), 2);
-        EXPECT_EQ(root.value().children()[1].line(), c.last_line);
+        std::vector<FilePlace> places;
+        gather_places(root.value(), places);
+        const std::vector<FilePlace> expected = parser_places(c.xml);
+        ASSERT_EQ(places.size(), expected.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].line, expected[i].line) << i;
+            EXPECT_EQ(places[i].column, expected[i].column) << i;
+        }
+        EXPECT_EQ(places.back().line, c.last_line);
     }
+    const Result<XmlDocument> utf32 =
+        parse_xml_document(encoded(QStringEncoder::Utf32LE, "<r>\n<a/>\n\n<b/></r>"));
+    ASSERT_TRUE(utf32.ok()) << utf32.error().toStdString();
+    EXPECT_EQ(utf32.value().place().line, 1);
+    EXPECT_EQ(utf32.value().children()[0].place().line, 2);
+    EXPECT_EQ(utf32.value().children()[1].place().line, 4);
 }
 
 // The parser is handed a large document in parts: nothing may break where
@@ -113,7 +164,7 @@ TEST(XmlTree, ReadsTextAndMarkupAcrossAMegabyteWhole) {
     EXPECT_EQ(children.front().text(), QString::fromLatin1(long_text));
     for (std::size_t i = 1; i < children.size(); ++i)
         ASSERT_EQ(children[i].attribute("name"), "Bloem (g)") << i;
-    EXPECT_EQ(children.back().line(), qint64(children.size()) + 1);
+    EXPECT_EQ(children.back().place().line, qint64(children.size()) + 1);
 }
 
 TEST(XmlTree, LimitsHoldExactlyAtTheirBoundaries) {

@@ -40,7 +40,7 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-const std::variant<ReferenceData, StartupFailure>& shipped() {
+const Result<ReferenceData, StartupFailure>& shipped() {
     static const auto loaded = load_reference_data(OUTPUT_DIR);
     return loaded;
 }
@@ -53,9 +53,9 @@ QByteArray file_bytes(const QString& dir, const QString& name) {
 class ShippedData : public testing::Test {
 protected:
     void SetUp() override {
-        if (const auto* failure = std::get_if<StartupFailure>(&shipped()))
-            FAIL() << text(failure->message());
-        data = &std::get<ReferenceData>(shipped());
+        if (!shipped().ok())
+            FAIL() << text(shipped().failure().message());
+        data = &shipped().value();
     }
     const QStringList& ingredients(Lang lang) const { return data->INGREDIENTS[index_of(lang)]; }
 
@@ -86,7 +86,7 @@ TEST(ShippedDataFiles, EveryEntryHasOneTranslationPerOtherLanguage) {
             for (const XmlElement* holder : entry->children_named("translations"))
                 for (const XmlElement* tr : holder->children_named("translation"))
                     codes.append(tr->attribute("lang").value_or(QString()));
-            EXPECT_EQ(codes, expected) << text(file) << " line " << entry->line();
+            EXPECT_EQ(codes, expected) << text(file) << " line " << entry->place().line;
         }
     }
 }

@@ -28,7 +28,7 @@ void HostileFiles::SetUp() {
     dir.write("Panuvo1.xml", CATALOGUE);
     dir.write("Panuvo3.xml", CONVERSIONS);
     dir.write("Panuvo2.xml", RECIPES);
-    ASSERT_TRUE(std::holds_alternative<ReferenceData>(load_reference_data(dir.path())));
+    ASSERT_TRUE(load_reference_data(dir.path()).ok());
 }
 
 void HostileFiles::TearDown() {
@@ -37,11 +37,11 @@ void HostileFiles::TearDown() {
 
 StartupFailure HostileFiles::refused(const QString& file) const {
     auto result = load_reference_data(dir.path());
-    if (!std::holds_alternative<StartupFailure>(result)) {
+    if (result.ok()) {
         ADD_FAILURE() << "the data loaded";
         return {};
     }
-    StartupFailure failure = std::get<StartupFailure>(std::move(result));
+    StartupFailure failure = result.failure();
     EXPECT_EQ(failure.file, file);
     EXPECT_TRUE(failure.message().startsWith("Error loading " + file + ": "))
         << failure.message().toStdString();

@@ -1,7 +1,9 @@
 // Files too large, too deep or not text at all.
 #include "hostile_fixture.h"
 
+#include "data/data_file.h"
 #include "data/xml_tree.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 
@@ -32,6 +34,16 @@ TEST_F(HostileFiles, HundredMegabyteFileIsRefusedBeforeItIsRead) {
     const StartupFailure f = refused("Panuvo1.xml");
     EXPECT_TRUE(f.description.startsWith("File too large")) << f.description.toStdString();
     EXPECT_TRUE(f.description.contains(dir.file("Panuvo1.xml"))) << f.description.toStdString();
+}
+
+TEST_F(HostileFiles, FileOfTheSizeLimitIsReadAndOneByteMoreIsRefused) {
+    write_large_catalogue(dir.file("Panuvo1.xml"), MAX_DATA_FILE_BYTES);
+    const Result<ReferenceData, StartupFailure> read = load_reference_data(dir.path());
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read.value().INGREDIENTS[index_of(Lang::NL)], QStringList{"Bloem"});
+    write_large_catalogue(dir.file("Panuvo1.xml"), MAX_DATA_FILE_BYTES + 1);
+    EXPECT_EQ(refused("Panuvo1.xml").description,
+              "File too large (4194305 bytes, at most 4194304): " + dir.file("Panuvo1.xml"));
 }
 
 TEST_F(HostileFiles, HundredThousandNestedElementsAreRefused) {
@@ -96,7 +108,7 @@ TEST_F(HostileFiles, InvalidUtf8IsRefusedWherever) {
             SCOPED_TRACE(s.name + (": " + xml.toStdString()));
             dir.write("Panuvo1.xml", xml);
             const StartupFailure f = refused("Panuvo1.xml");
-            EXPECT_TRUE(f.description.startsWith("Parse error: Encountered incorrectly encoded"))
+            EXPECT_TRUE(f.description.startsWith("Parse error: not well-formed (invalid token)"))
                 << f.description.toStdString();
         }
     }

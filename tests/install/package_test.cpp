@@ -68,8 +68,8 @@ TEST_F(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
 
 TEST_F(DebianPackage, DependsOnTheLibrariesItLinks) {
     const QStringList depends = package_names(field(QStringLiteral("Depends")));
-    for (const char* name :
-         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libhpdf-2.3.0", "libc6", "libstdc++6"})
+    for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libhpdf-2.3.0",
+                             "libexpat1", "libc6", "libstdc++6"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(name))) << name;
     // The program runs here, so every package it needs is installed here.
     for (const QString& name : depends)

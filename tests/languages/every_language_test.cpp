@@ -25,7 +25,7 @@ class EveryLanguage : public ::testing::TestWithParam<Lang> {
 protected:
     static const ReferenceData* shipped() {
         static const auto loaded = load_reference_data(QStringLiteral(PANUVO_OUTPUT_DIR));
-        return std::get_if<ReferenceData>(&loaded);
+        return loaded.ok() ? &loaded.value() : nullptr;
     }
     const Lang lang = GetParam();
 };

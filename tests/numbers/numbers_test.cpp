@@ -49,6 +49,8 @@ const ReadCase READ_CASES[] = {
     {"hex", "0x10", std::nullopt},
     {"arabic_indic_digits", "\u0661\u0662", std::nullopt},
     {"too_large", "1e400", std::nullopt},
+    {"exponent_past_a_long", "1e9999999999999999999", std::nullopt},
+    {"tiny_exponent_past_a_long", "1e-9999999999999999999", 0.0},
     {"unit_suffix", "500 g", std::nullopt},
 };
 
@@ -64,6 +66,16 @@ TEST_P(ReadNumber, FollowsTheGrammar) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber, ::testing::ValuesIn(READ_CASES),
                          [](const auto& info) { return info.param.name; });
+
+// A value too small for a double keeps its sign: -1e-400 is -0.
+TEST(ReadNumber, ReadsAValueTooSmallForADoubleAsZeroOfItsSign) {
+    for (const char* text : {"-1e-400", "-0.0000e-9999999999999999999", "1e-400"}) {
+        const std::optional<double> value = read_number(QString::fromLatin1(text));
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(*value, 0.0) << text;
+        EXPECT_EQ(std::signbit(*value), text[0] == '-') << text;
+    }
+}
 
 TEST(ReadPlainNumber, RefusesCommasButAcceptsSurroundingBlanks) {
     EXPECT_EQ(read_plain_number(u" 1.03 "), 1.03);

@@ -1,8 +1,7 @@
 #include "app_fixture.h"
 
 #include "data/extra_rows.h"
-#include "data/ingredients.h"
-#include "data/xml_tree.h"
+#include "support/reference_data_of.h"
 #include "support/sample_catalogue.h"
 
 #include <QCoreApplication>
@@ -33,16 +32,7 @@ const char* RECIPES = R"~(<b>
 } // namespace
 
 ReferenceData small_reference_data() {
-    ReferenceData data;
-    data.INGREDIENTS = load_ingredients(parse_xml_document(SAMPLE_CATALOGUE).value()).value();
-    data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
-    data.CONVERSIONS =
-        load_conversions(parse_xml_document(CONVERSIONS).value(), data.INGREDIENT_MAPS).value();
-    RecipeBook book = load_recipes(parse_xml_document(RECIPES).value()).value();
-    data.RECIPES = book.RECIPES;
-    data.RECIPE_NAMES = book.RECIPE_NAMES;
-    data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
-    return data;
+    return reference_data_of(SAMPLE_CATALOGUE, CONVERSIONS, RECIPES);
 }
 
 QWidget* next_tab_stop(QWidget* w) {

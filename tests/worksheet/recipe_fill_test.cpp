@@ -1,7 +1,6 @@
 #include "worksheet/recipe_fill.h"
 
-#include "data/ingredients.h"
-#include "data/xml_tree.h"
+#include "support/reference_data_of.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +22,7 @@ ReferenceData reference_data() {
         <ingredients><ingredient name="Bloem (g)" amount="250"/><ingredient name="Zout" amount="2.675"/>
         <ingredient name="extra 1" amount="0.5"/><ingredient name="extra 3" amount="10"/>
         <ingredient name="bloem (g)" amount="1"/></ingredients></recipe></b>)~";
-    ReferenceData data;
-    data.INGREDIENTS = load_ingredients(parse_xml_document(catalogue).value()).value();
-    data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
-    RecipeBook recipes = load_recipes(parse_xml_document(book).value()).value();
-    data.RECIPES = recipes.RECIPES;
-    data.RECIPE_NAMES = recipes.RECIPE_NAMES;
-    data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
-    return data;
+    return panuvo::testing::reference_data_of(catalogue, "<t/>", book);
 }
 
 } // namespace
