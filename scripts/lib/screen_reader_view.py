@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Prints what a screen reader hears of Panuvo's main window, read through
-AT-SPI: the program's window in French as it starts, after the recipe
+"""Prints what a screen reader hears of Panuvo's windows, read through
+AT-SPI: the main window in French as it starts, after the recipe
 "Brioche à la crème" and a typed extra name, after switching to Dutch and to
-German, and after Ctrl+Z twice.
+German, and after Ctrl+Z twice; the recipe and multiplication windows in
+French and in German.
 
 Runs inside a D-Bus session on an X server where Panuvo runs with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; keys go to it through xdotool.
@@ -133,7 +134,8 @@ def print_window(title, window):
             skipped += 1
             continue
         print("  " + describe(node))
-    print("  (%d labels and amounts at 0 of the catalogue not shown)" % skipped)
+    if skipped:
+        print("  (%d labels and amounts at 0 of the catalogue not shown)" % skipped)
     sys.stdout.flush()
 
 
@@ -151,6 +153,21 @@ def frame_titled(app, title):
     return next((w for w in windows(app, pyatspi.ROLE_FRAME) if w.name == title), None)
 
 
+def open_window(app, main_window, button, title):
+    """Presses `button` of the main window; the window titled `title`."""
+    find(main_window, pyatspi.ROLE_PUSH_BUTTON, button).queryAction().doAction(0)
+    return wait_for(lambda: next((w for w in children(app) if w.name == title), None),
+                    "the window " + title)
+
+
+def look_and_cancel(app, main_window, button, title, cancel, heading):
+    window = open_window(app, main_window, button, title)
+    wait_for(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, cancel), "its buttons")
+    print_window(heading, window)
+    find(window, pyatspi.ROLE_PUSH_BUTTON, cancel).queryAction().doAction(0)
+    wait_for(lambda: not any(w.name == title for w in children(app)), "the window to close")
+
+
 def main():
     app = wait_for(lambda: application(sys.argv[1]), "the program on the AT-SPI bus")
     main_window = wait_for(lambda: frame_titled(app, "Calculateur d'ingrédients"),
@@ -158,11 +175,13 @@ def main():
     wait_for(lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Fermer"), "its buttons")
     print_window("French, at start", main_window)
 
+    look_and_cancel(app, main_window, "Recalculer", "Calcul de multiplication", "Annuler",
+                    "French, the multiplication window")
     # The recipe window loads the line that is selected: as a click does,
     # the list item's one action selects it.
-    find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Choisir").queryAction().doAction(0)
-    recipes = wait_for(lambda: next((w for w in children(app) if w.name == "Choisir une recette"),
-                                    None), "the recipe window")
+    recipes = open_window(app, main_window, "Choisir", "Choisir une recette")
+    wait_for(lambda: find(recipes, pyatspi.ROLE_PUSH_BUTTON, "Annuler"), "its buttons")
+    print_window("French, the recipe window", recipes)
     brioche = wait_for(lambda: find(recipes, pyatspi.ROLE_LIST_ITEM, "Brioche à la crème"),
                        "the cream brioche")
     brioche.queryAction().doAction(0)
@@ -191,6 +210,11 @@ def main():
     keys("ctrl+z")
     wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "Noix (g)"), "the typed name")
     print_window("German, after Ctrl+Z twice", main_window)
+
+    look_and_cancel(app, main_window, "Auswählen", "Rezept auswählen", "Abbrechen",
+                    "German, the recipe window")
+    look_and_cancel(app, main_window, "Neu berechnen", "Multiplikationsberechnung", "Abbrechen",
+                    "German, the multiplication window")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The program as a screen reader hears it through AT-SPI: the built program
 // on a private X server and D-Bus session, read with pyatspi by
-// scripts/screen-reader-view, in French, Dutch and German.
+// scripts/screen-reader-view: the main window in French, Dutch and German,
+// the recipe and multiplication windows in French and German.
 #include "support/process.h"
 
 #include <QHash>
@@ -18,7 +19,8 @@ QHash<QString, QStringList> sections_of(const QString& output) {
         if (line.startsWith(QStringLiteral("== ")))
             heading = line.mid(3);
         else if (!heading.isEmpty() &&
-                 (line.startsWith(u' ') || line.startsWith(QStringLiteral("frame "))))
+                 (line.startsWith(u' ') || line.startsWith(QStringLiteral("frame ")) ||
+                  line.startsWith(QStringLiteral("dialog "))))
             sections[heading] << line.trimmed();
     }
     return sections;
@@ -29,7 +31,7 @@ struct Heard {
     std::vector<const char*> lines;
 };
 
-TEST(ScreenReader, HearsTheMainWindowInFrenchDutchAndGerman) {
+TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
     for (const char* tool : {"Xvfb", "xdotool", "dbus-run-session"})
         ASSERT_FALSE(find_tool(QString::fromLatin1(tool)).isEmpty())
             << tool << " is missing; scripts/install-deps --tests installs it";
@@ -70,6 +72,21 @@ TEST(ScreenReader, HearsTheMainWindowInFrenchDutchAndGerman) {
           "text 'Gesamtgewicht :' text='1029.0 g' [read-only, focusable] "
           "labelled-by 'Gesamtgewicht :'",
           "push button 'Zurücksetzen' [focusable] description='Rückgängig: Strg+Z'"}},
+        {"French, the multiplication window",
+         {"dialog 'Calcul de multiplication' [active]",
+          "text 'pièces, ligne 1' text='0' [editable, focusable]",
+          "text 'poids par pièce, ligne 7' text='0' [editable, focusable]",
+          "text 'Multiplier par :' text='' [editable, focusable]"}},
+        {"French, the recipe window",
+         {"dialog 'Choisir une recette' [active]",
+          "list 'Choisir une recette' selected=[] [focusable]"}},
+        {"German, the recipe window",
+         {"dialog 'Rezept auswählen' [active]", "push button 'Abbrechen' [focusable]"}},
+        {"German, the multiplication window",
+         {"dialog 'Multiplikationsberechnung' [active]",
+          "text 'Stück, Zeile 1' text='0' [editable, focusable]",
+          "text 'Gewicht pro Stück, Zeile 7' text='0' [editable, focusable]",
+          "text 'Dividieren durch :' text='' [editable, focusable]"}},
         {"German, after Ctrl+Z twice",
          {"frame 'Zutatenrechner' [active]", "text 'Crème (g)' text='200.00' [editable, focusable]",
           "text 'Noix (g)' text='0' [editable, focusable]"}},

@@ -62,17 +62,17 @@ QString XSession::run(const QString& tool, const QStringList& arguments) {
 
 // -displayfd writes the number of a free display once the server is ready;
 // a server that another one beat to the number ends, and the next try
-// takes another.
+// takes another. -noreset: by default the server resets when its last
+// client leaves, and the window manager, connecting just after the check
+// below has left, then found no display.
 bool XSession::start_server() {
     stop(server_);
     server_ = std::make_unique<QProcess>();
-    // -noreset: the server would reset itself each time its last client
-    // leaves, such as the xprop calls below, and turn away a client that
-    // connects meanwhile: under load, openbox now and then.
     server_->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-noreset"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-noreset")});
     QByteArray number;
     while (!number.contains('\n') && server_->waitForReadyRead(START_MS))
         number += server_->readAllStandardOutput();
