@@ -37,9 +37,32 @@ struct DisplayFacts {
 // X11 and Wayland is otherwise left to Qt. Qt takes the names in any case.
 std::optional<QString> display_problem(const QStringList& platforms, const DisplayFacts& facts);
 
+// The X connection the check made, kept open until Qt has made its own: an
+// X server whose last client leaves resets itself and turns away a client
+// that connects meanwhile, so a server started for the program alone would
+// refuse Qt right after the check.
+class CheckConnection {
+public:
+    CheckConnection() = default;
+    CheckConnection(const CheckConnection&) = delete;
+    CheckConnection& operator=(const CheckConnection&) = delete;
+    ~CheckConnection() { release(); }
+
+    // Connects to `display` as Qt's X11 platform would; false when the
+    // display refuses the connection.
+    bool open(const QString& display);
+    // Closes the connection, if one is open.
+    void release();
+
+private:
+    void* connection_ = nullptr;
+    void (*disconnect_)(void*) = nullptr;
+};
+
 // The check at start, from the program's arguments and environment. It
-// connects to the X display only when Qt would.
-std::optional<QString> missing_display(int argc, char** argv);
+// connects to the X display only when Qt would, and leaves the connection
+// in `kept`.
+std::optional<QString> missing_display(int argc, char** argv, CheckConnection& kept);
 
 // The one line the program writes when it cannot start: "panuvo needs a
 // graphical desktop: " and the reason.

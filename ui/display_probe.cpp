@@ -29,24 +29,6 @@ QString env(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// Connects and disconnects as Qt's X11 platform would, through the X client
-// library that it loads; a display that refuses the connection fails here.
-bool x_display_connects(const QString& display) {
-    QLibrary xcb(QStringLiteral("xcb"), 1);
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
-    const auto has_error = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
-    if (!connect || !has_error || !disconnect)
-        return false;
-    void* connection = connect(display.toLocal8Bit().constData(), nullptr);
-    const bool connected = has_error(connection) == 0;
-    disconnect(connection);
-    return connected;
-}
-
 // Qt may also find the plugin through a plugin path of the user's.
 bool wayland_plugin_installed() {
     if (!env("QT_PLUGIN_PATH").isEmpty() || !env("QT_QPA_PLATFORM_PLUGIN_PATH").isEmpty())
@@ -117,7 +99,31 @@ PlatformRequest platform_request(int argc, char** argv) {
 
 } // namespace
 
-std::optional<QString> missing_display(int argc, char** argv) {
+// Through the X client library that Qt's X11 platform loads.
+bool CheckConnection::open(const QString& display) {
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
+    const auto has_error = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
+    if (!connect || !has_error || !disconnect)
+        return false;
+    release();
+    // A failed connection is an object of its own that needs disconnecting too.
+    connection_ = connect(display.toLocal8Bit().constData(), nullptr);
+    disconnect_ = disconnect;
+    return has_error(connection_) == 0;
+}
+
+void CheckConnection::release() {
+    if (connection_)
+        disconnect_(connection_);
+    connection_ = nullptr;
+}
+
+std::optional<QString> missing_display(int argc, char** argv, CheckConnection& kept) {
     const PlatformRequest request = platform_request(argc, argv);
     const QStringList platforms = platforms_to_try(request);
     DisplayFacts facts;
@@ -127,7 +133,7 @@ std::optional<QString> missing_display(int argc, char** argv) {
     if (facts.x_display.isEmpty())
         facts.x_display = env("DISPLAY");
     if (platforms.contains(QLatin1String("xcb"), Qt::CaseInsensitive) && !facts.x_display.isEmpty())
-        facts.x_connects = x_display_connects(facts.x_display);
+        facts.x_connects = kept.open(facts.x_display);
     facts.wayland_display = env("WAYLAND_DISPLAY");
     if (facts.wayland_display.isEmpty())
         facts.wayland_display = QStringLiteral("wayland-0");

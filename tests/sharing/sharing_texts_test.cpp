@@ -21,7 +21,7 @@ TEST(PdfSaveFailed, EachLanguageHasItsOwnSentence) {
         ASSERT_TRUE(message.endsWith("\nP\nR")) << message.toStdString();
         sentences.insert(message.chopped(4));
     }
-    EXPECT_EQ(sentences.size(), 6);
+    EXPECT_EQ(sentences.size(), qsizetype(LANGUAGE_COUNT));
     EXPECT_FALSE(sentences.contains(""));
 }
 
@@ -71,7 +71,7 @@ TEST(NoApplication, NamesTheFileInEachLanguage) {
         EXPECT_TRUE(sentence.contains("/t/%2.pdf")) << sentence.toStdString();
         sentences.insert(sentence);
     }
-    EXPECT_EQ(sentences.size(), 6);
+    EXPECT_EQ(sentences.size(), qsizetype(LANGUAGE_COUNT));
 }
 
 TEST(FailureReason, CommonReasonsInTheUsersLanguage) {
@@ -104,7 +104,7 @@ TEST(FailureReason, CommonReasonsInTheUsersLanguage) {
         QSet<QString> languages;
         for (const Lang lang : LANGUAGES)
             languages.insert(failure_reason(lang, failure));
-        EXPECT_EQ(languages.size(), 6) << c.error_number;
+        EXPECT_EQ(languages.size(), qsizetype(LANGUAGE_COUNT)) << c.error_number;
     }
 }
 

@@ -2,22 +2,27 @@
 
 #include "support/process.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+
 namespace panuvo::testing {
 
-VirtualDisplay::VirtualDisplay() {
-    // -displayfd writes the number of a free display once the server is ready.
-    // -noreset: by default the server resets when its last client leaves,
-    // and the program's own display check is such a client: Qt, connecting
-    // just after it, now and then met the reset and found no display.
+VirtualDisplay::VirtualDisplay(const QStringList& options) {
+    // -displayfd writes the number of a free display once the server listens
+    // on its socket, so two tests never take the same number.
     server_.start(find_tool(QStringLiteral("Xvfb")),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                  QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")} +
+                      options);
     QByteArray number;
-    while (!number.contains('\n') && server_.waitForReadyRead(10'000))
+    while (!number.contains('\n') && server_.waitForReadyRead(30'000))
         number += server_.readAllStandardOutput();
     if (number.contains('\n'))
         name_ = u':' + QString::fromLatin1(number.trimmed());
+    listening_sockets_ = open_sockets();
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -32,9 +37,40 @@ bool VirtualDisplay::available() {
            !find_tool(QStringLiteral("xdotool")).isEmpty();
 }
 
-QStringList VirtualDisplay::window_titles(qint64 pid) const {
+QProcessEnvironment VirtualDisplay::client_environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), name_);
+    return env;
+}
+
+bool VirtualDisplay::answers() const {
+    const ProcessResult size = run_process(
+        QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, client_environment());
+    return size.finished && size.exit_code == 0;
+}
+
+int VirtualDisplay::open_sockets() const {
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(server_.processId()));
+    int sockets = 0;
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+        sockets += fd.symLinkTarget().contains(QLatin1String("socket:"));
+    return sockets;
+}
+
+bool VirtualDisplay::has_client_within(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (open_sockets() <= listening_sockets_)
+        if (deadline.hasExpired() || server_.waitForFinished(10))
+            return false;
+    return true;
+}
+
+bool VirtualDisplay::ends_within(int ms) {
+    return server_.state() == QProcess::NotRunning || server_.waitForFinished(ms);
+}
+
+QStringList VirtualDisplay::window_titles(qint64 pid) const {
+    const QProcessEnvironment env = client_environment();
     // Named windows only: Qt's hidden helper windows of the same process
     // carry names too, but not the titles the program sets.
     const ProcessResult ids =
