@@ -1,78 +1,107 @@
-// Measures the program against the toolkit's floor: start-up, operations,
-// reading the data files and peak memory, at the shipped catalogue and at a
-// generated one of 2,000 ingredients. Prints Google Benchmark's table, then
-// a summary with the ratios and goals.
-#include "bench/catalogues.h"
-#include "bench/flags.h"
-#include "bench/fresh_process.h"
-#include "bench/generated_data.h"
+// Measures the program against the toolkit's floor (a bare window with the
+// same rows): start-up, operations, reading the data files and peak memory,
+// at the shipped catalogue and at a generated one of 2,000 ingredients.
+// Prints Google Benchmark's table, then each goal with the median it
+// concerns. "--write-generated=DIR" only writes the generated data files.
 #include "bench/registrations.h"
-#include "bench/results.h"
+#include "bench/windows.h"
+
+#include "data/data_file.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <iostream>
-#include <string_view>
 
 namespace {
 
+using namespace panuvo;
 using namespace panuvo::bench;
 
-constexpr int FRESH_RUNS = 9; // new processes per window and catalogue
-
-// "--write-generated=DIR": only write the generated data files into DIR, to
-// profile or try the program on them.
-std::optional<QString> generated_data_target(int argc, char** argv) {
-    const std::optional<std::string_view> dir = flag_value(argc, argv, "--write-generated=");
-    if (!dir)
-        return std::nullopt;
-    return QString::fromUtf8(dir->data(), qsizetype(dir->size()));
-}
-
-// "--no-fresh-processes": skips the fresh-process figures, to profile or
-// repeat a few benchmarks quickly.
-bool fresh_processes_wanted(int argc, char** argv) {
-    return !flag_value(argc, argv, "--no-fresh-processes");
-}
-
-std::map<std::string, FreshPair> fresh_figures(const std::vector<const BenchCatalogue*>& all) {
-    std::map<std::string, FreshPair> fresh;
-    for (const BenchCatalogue* c : all) {
-        QString error;
-        if (const std::optional<FreshPair> pair = fresh_pair(*c, FRESH_RUNS, error))
-            fresh[c->label] = *pair;
-        else
-            std::cerr << c->label << ": " << error.toStdString() << '\n';
+// The medians of every benchmark's time ("ms") and counters, by name.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                !run.error_occurred) {
+                auto& figures = medians[run.run_name.function_name];
+                figures["ms"] = run.GetAdjustedRealTime();
+                for (const auto& [name, counter] : run.counters)
+                    figures[name] = counter.value;
+            }
+        ConsoleReporter::ReportRuns(runs);
     }
-    return fresh;
+    std::map<std::string, std::map<std::string, double>> medians;
+};
+
+struct Goal {
+    std::string benchmark;
+    std::string figure; // "ms" or a counter
+    double at_most;
+};
+
+// Start-up within 1.2x of the floor in process, 1.3x in a fresh process,
+// where reading the files counts too; peak memory within 1.3x; every
+// operation within a frame at the shipped catalogue and a frame or two at
+// 2,000 rows; the XML reader within twice expat's floor and faster than
+// Python's ElementTree; the shipped files read in under a millisecond.
+std::vector<Goal> goals_of(const std::string& label) {
+    const bool shipped = label == "shipped";
+    std::vector<Goal> goals{{"startup/" + label, "x_floor", 1.2},
+                            {"fresh_startup/" + label, "x_floor", 1.3},
+                            {"fresh_startup/" + label, "x_floor_peak", 1.3}};
+    for (const Operation& operation : make_operations())
+        goals.push_back({"op/" + operation.name + "/" + label, "ms", shipped ? 16.0 : 20.0});
+    goals.push_back({"xml_reading/" + label, "x_expat", 2});
+    goals.push_back({"xml_reading/" + label, "x_elementtree", 1});
+    if (shipped)
+        goals.push_back({"load/" + label, "ms", 1});
+    return goals;
 }
 
-int run_benchmarks(const std::vector<const BenchCatalogue*>& all, bool with_fresh_processes) {
-    for (const BenchCatalogue* c : all)
-        register_startup(*c);
-    for (const BenchCatalogue* c : all)
-        register_operations(*c);
-    for (const BenchCatalogue* c : all)
-        register_loading(*c);
-    for (const BenchCatalogue* c : all)
-        register_xml_reading(*c);
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    close_operation_windows();
-    print_summary(std::cout, all, reporter.medians,
-                  with_fresh_processes ? fresh_figures(all) : std::map<std::string, FreshPair>());
-    return 0;
+void print_goals(const std::vector<std::string>& labels, const CollectingReporter& reporter) {
+    std::cout << "\nQt " << qVersion() << ", platform "
+              << QGuiApplication::platformName().toStdString() << "\n\n"
+              << "| Benchmark | Figure | Median | Goal |\n|---|---|---|---|\n";
+    for (const std::string& label : labels)
+        for (const Goal& goal : goals_of(label)) {
+            const auto found = reporter.medians.find(goal.benchmark);
+            if (found == reporter.medians.end() || !found->second.contains(goal.figure))
+                continue;
+            const double median = found->second.at(goal.figure);
+            std::cout << "| " << goal.benchmark << " | " << goal.figure << " | " << median
+                      << " | <= " << goal.at_most << ": "
+                      << (median <= goal.at_most ? "met" : "**missed**") << " |\n";
+        }
+}
+
+std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QString& dir) {
+    auto loaded = load_reference_data(dir);
+    if (!loaded.ok()) {
+        std::cerr << loaded.failure().message().toStdString() << '\n';
+        return std::nullopt;
+    }
+    BenchCatalogue catalogue{label, dir, std::move(loaded).value(), 0, {}};
+    for (const QString& name : {INGREDIENTS_FILE, CONVERSIONS_FILE, RECIPES_FILE})
+        catalogue.xml_bytes += QFileInfo(data_file_path(dir, name)).size();
+    AppOnScreen shown(catalogue.data);
+    const WorksheetGrid& grid = shown.app->worksheet_grid();
+    for (int row = 0; row < grid.row_count(); ++row)
+        catalogue.row_labels << grid.label(row);
+    return catalogue;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const Clock::time_point entered = Clock::now();
-    if (is_fresh_process(argc, argv))
-        return run_fresh_process(argc, argv, entered);
-    if (const std::optional<QString> dir = generated_data_target(argc, argv))
-        return write_generated_data(*dir) ? 0 : 1;
-    const bool with_fresh_processes = fresh_processes_wanted(argc, argv);
+    if (const std::optional<int> status = run_as_fresh_process(argc, argv, entered))
+        return *status;
+    const std::string_view write_flag = "--write-generated=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(write_flag))
+        return write_generated_data(QString::fromLocal8Bit(argv[1] + write_flag.size())) ? 0 : 1;
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir generated;
@@ -80,14 +109,17 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write the generated data files\n";
         return 1;
     }
-    QString error;
-    const auto shipped = load_catalogue("shipped", QCoreApplication::applicationDirPath(), error);
-    const auto large = shipped ? load_catalogue("2000", generated.path(), error) : std::nullopt;
-    if (!large) {
-        std::cerr << error.toStdString() << '\n';
+    const auto shipped = load_catalogue("shipped", QCoreApplication::applicationDirPath());
+    const auto large = shipped ? load_catalogue("2000", generated.path()) : std::nullopt;
+    if (!large)
         return 1;
-    }
-    const int status = run_benchmarks({&*shipped, &*large}, with_fresh_processes);
+    for (const Registration registration : REGISTRATIONS)
+        for (const BenchCatalogue* c : {&*shipped, &*large})
+            registration(*c);
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    close_operation_windows();
+    print_goals({shipped->label, large->label}, reporter);
     benchmark::Shutdown();
-    return status;
+    return 0;
 }

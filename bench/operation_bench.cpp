@@ -1,86 +1,150 @@
-#include "bench/app_on_screen.h"
-#include "bench/bench_names.h"
-#include "bench/floor_window.h"
-#include "bench/measure.h"
-#include "bench/operations.h"
+// The user operations on a main window with every amount field filled (the
+// worst case): the call alone (counter call_ms) and the call with the layout
+// and repaint work it leaves behind (the time). Their floor: the bare
+// window's line edits, in blocks as the worksheet's, each given a new text.
 #include "bench/registrations.h"
+#include "bench/windows.h"
+
+#include "sharing/pdf_writer.h"
+#include "sharing/sheet_listing.h"
 
 #include <QLineEdit>
-#include <map>
-#include <memory>
+#include <QTemporaryDir>
 
 namespace panuvo::bench {
 
 namespace {
 
-// One window per catalogue, built by the first operation that needs it.
-std::map<std::string, std::unique_ptr<AppOnScreen>>& windows() {
-    static std::map<std::string, std::unique_ptr<AppOnScreen>> open;
-    return open;
+constexpr double NEW_TOTAL = 5000; // g
+constexpr int PDF_LINES = 1000;
+
+void nothing(IngredientApp&) {}
+
+// The window's listing, its lines repeated to PDF_LINES.
+SheetListing long_listing(const IngredientApp& app) {
+    const SheetListing listing = build_sheet_listing(app.sheet_texts());
+    SheetListing sized{{}, listing.total_line};
+    for (int i = 0; i < PDF_LINES && !listing.lines.isEmpty(); ++i)
+        sized.lines.append(listing.lines[i % listing.lines.size()]);
+    return sized;
 }
 
-AppOnScreen& window_for(const BenchCatalogue& catalogue) {
-    std::unique_ptr<AppOnScreen>& window = windows()[catalogue.label];
-    if (!window)
-        window = std::make_unique<AppOnScreen>(catalogue.data);
-    return *window;
+// Times `run` and the work it leaves behind; `setup` runs untimed first.
+template <class Setup, class Run>
+void measure_with_repaint(benchmark::State& state, Setup setup, Run run) {
+    double call_ms = 0;
+    for (auto _ : state) {
+        setup();
+        settle();
+        const Clock::time_point start = Clock::now();
+        const bool ok = run();
+        const Clock::time_point called = Clock::now();
+        settle();
+        if (!ok)
+            return state.SkipWithError("the operation failed");
+        call_ms += ms_between(start, called);
+        state.SetIterationTime(ms_between(start, Clock::now()) / 1e3);
+    }
+    state.counters["call_ms"] = benchmark::Counter(call_ms, benchmark::Counter::kAvgIterations);
 }
+
+// One window per catalogue, built by the first operation that needs it.
+std::map<std::string, std::unique_ptr<AppOnScreen>> open_windows;
 
 void run_operation(benchmark::State& state, const BenchCatalogue& catalogue,
                    const Operation& operation) {
-    AppOnScreen& window = window_for(catalogue);
-    if (!window.painted()) {
-        state.SkipWithError("the main window was not painted");
-        return;
-    }
-    IngredientApp& app = window.app();
+    std::unique_ptr<AppOnScreen>& window = open_windows[catalogue.label];
+    if (!window)
+        window = std::make_unique<AppOnScreen>(catalogue.data);
+    if (!window->painted)
+        return state.SkipWithError("the main window was not painted");
+    IngredientApp& app = *window->app;
     operation.prepare(app);
     measure_with_repaint(
         state, [&] { operation.setup(app); }, [&] { return operation.run(app); });
 }
 
-// The floor of the operations that write every amount: the bare window's
-// fields, in blocks as the program's, each given a new text per run.
 void rewrite_floor_fields(benchmark::State& state, const BenchCatalogue& catalogue) {
-    const std::unique_ptr<QWidget> window(build_block_floor_window(catalogue.row_labels));
-    const PaintCounter counter(window.get());
-    window->show();
-    if (!wait_until_painted(counter)) {
-        state.SkipWithError("the floor window was not painted");
-        return;
-    }
+    const std::unique_ptr<QWidget> window = floor_window(catalogue.row_labels, true);
+    if (!shown_and_painted(window.get(), [&] { window->show(); }))
+        return state.SkipWithError("the floor window was not painted");
     const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
     bool flip = false;
     measure_with_repaint(
         state, [] {},
         [&] {
             flip = !flip;
-            const QString text = flip ? QStringLiteral("25.0") : QStringLiteral("12.5");
             for (QLineEdit* field : fields)
-                field->setText(text);
+                field->setText(flip ? QStringLiteral("25.0") : QStringLiteral("12.5"));
             return true;
         });
 }
 
 } // namespace
 
+std::vector<Operation> make_operations() {
+    auto flip = std::make_shared<bool>(false);
+    auto second = std::make_shared<bool>(false);
+    auto pdf_dir = std::make_shared<QTemporaryDir>();
+    auto listing = std::make_shared<SheetListing>();
+    return {
+        // Each run changes the total, as a user's new amount would.
+        {"calculate_total", fill_every_row,
+         [flip](IngredientApp& app) {
+             *flip = !*flip;
+             app.worksheet_grid().set_text(0, Field::amount,
+                                           *flip ? QStringLiteral("1") : QStringLiteral("2"));
+         },
+         [](IngredientApp& app) { return app.calculate_total(), true; }},
+        {"reset_values", nothing, fill_every_row,
+         [](IngredientApp& app) { return app.reset_values(), true; }},
+        {"rescale_values", nothing, fill_every_row,
+         [](IngredientApp& app) { return app.rescale_values(NEW_TOTAL), true; }},
+        // Alternates between the first two recipes of the book.
+        {"load_recipe", nothing, [](IngredientApp& app) { app.enable_ui_elements(); },
+         [second](IngredientApp& app) {
+             *second = !*second;
+             app.load_recipe(app.get_recipe_names().value(*second ? 1 : 0));
+             return true;
+         }},
+        {"set_language", fill_every_row, nothing,
+         [](IngredientApp& app) {
+             app.set_language(app.language == Lang::FR ? Lang::EN : Lang::FR);
+             return true;
+         }},
+        {"sheet_listing", fill_every_row, nothing,
+         [](IngredientApp& app) {
+             return !build_sheet_listing(app.sheet_texts()).total_line.isEmpty();
+         }},
+        {"pdf_1000_lines",
+         [listing](IngredientApp& app) {
+             fill_every_row(app);
+             *listing = long_listing(app);
+         },
+         nothing,
+         [pdf_dir, listing](IngredientApp&) {
+             return !save_sheet_pdf(pdf_dir->filePath(QStringLiteral("bench.pdf")),
+                                    QStringLiteral("Benchmark"), *listing);
+         }},
+    };
+}
+
 void register_operations(const BenchCatalogue& catalogue) {
-    configured(benchmark::RegisterBenchmark(operation_name(FLOOR_REWRITE, catalogue.label).c_str(),
-                                            [&catalogue](benchmark::State& state) {
-                                                rewrite_floor_fields(state, catalogue);
-                                            }))
-        ->UseManualTime();
-    for (Operation& operation : make_operations())
+    const auto add = [&catalogue](const std::string& name, auto measure) {
         configured(
-            benchmark::RegisterBenchmark(operation_name(operation.name, catalogue.label).c_str(),
-                                         [&catalogue, operation](benchmark::State& state) {
-                                             run_operation(state, catalogue, operation);
-                                         }))
+            benchmark::RegisterBenchmark(("op/" + name + "/" + catalogue.label).c_str(), measure))
             ->UseManualTime();
+    };
+    add("floor_every_field_rewritten",
+        [&catalogue](benchmark::State& state) { rewrite_floor_fields(state, catalogue); });
+    for (const Operation& operation : make_operations())
+        add(operation.name, [&catalogue, operation](benchmark::State& state) {
+            run_operation(state, catalogue, operation);
+        });
 }
 
 void close_operation_windows() {
-    windows().clear();
+    open_windows.clear();
 }
 
 } // namespace panuvo::bench

@@ -1,11 +1,19 @@
-#include "bench/app_on_screen.h"
-#include "bench/bench_names.h"
-#include "bench/floor_window.h"
-#include "bench/measure.h"
+// Start-up to a painted window, the program's against the floor's, each
+// first every other time so that both meet the same state of the machine.
+// In process: building IngredientApp until nothing is left to paint
+// (counters floor_ms and x_floor). In a fresh process: from entering main()
+// to the painted window, so creating the QApplication and, for the program,
+// reading the data files count too, with the peak resident memory (VmHWM)
+// once painted and, for the program, after one run of each operation.
 #include "bench/registrations.h"
+#include "bench/windows.h"
 
-#include <QCoreApplication>
-#include <optional>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <fstream>
+#include <iostream>
 
 namespace panuvo::bench {
 
@@ -18,58 +26,152 @@ benchmark::internal::Benchmark* configured(benchmark::internal::Benchmark* b) {
 
 namespace {
 
-// Seconds from building the program's window to its painting, or nothing.
-std::optional<double> program_startup(const BenchCatalogue& catalogue) {
-    const Clock::time_point start = Clock::now();
-    std::optional<AppOnScreen> shown(std::in_place, catalogue.data);
-    const Clock::time_point done = Clock::now();
-    if (!shown->painted())
-        return std::nullopt;
-    return seconds_between(start, done);
+const QString PROGRAM_FLAG = QStringLiteral("--fresh-program=");
+const QString FLOOR_FLAG = QStringLiteral("--fresh-floor=");
+constexpr int FRESH_RUNS = 9; // new processes of each window, of which the median counts
+constexpr int PROCESS_LIMIT_MS = 60'000;
+
+// Shows the window, returns the ms from `start` until it is painted; -1 when
+// it was not.
+double program_startup_ms(const ReferenceData& data, Clock::time_point start,
+                          const std::function<void(IngredientApp&)>& then = {}) {
+    AppOnScreen shown(data);
+    const double ms = ms_between(start, Clock::now());
+    if (shown.painted && then)
+        then(*shown.app);
+    return shown.painted ? ms : -1;
 }
 
-std::optional<double> floor_startup(const BenchCatalogue& catalogue) {
-    const Clock::time_point start = Clock::now();
-    QWidget* window = build_floor_window(catalogue.row_labels);
-    const PaintCounter counter(window);
-    window->show();
-    const bool painted = wait_until_painted(counter);
-    const Clock::time_point done = Clock::now();
-    delete window;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!painted)
-        return std::nullopt;
-    return seconds_between(start, done);
+double floor_startup_ms(const QStringList& labels, Clock::time_point start) {
+    const std::unique_ptr<QWidget> window = floor_window(labels, false);
+    const bool painted = shown_and_painted(window.get(), [&] { window->show(); });
+    return painted ? ms_between(start, Clock::now()) : -1;
 }
 
-// The program's window and the floor window in turn, each first every other
-// time, so that both meet the same state of the machine.
-void paired_startup(benchmark::State& state, const BenchCatalogue& catalogue) {
-    double floor_seconds = 0;
+void in_process(benchmark::State& state, const BenchCatalogue& catalogue) {
+    double floor_sum = 0, program_sum = 0;
     bool floor_first = false;
     for (auto _ : state) {
         floor_first = !floor_first;
-        std::optional<double> floor = floor_first ? floor_startup(catalogue) : std::nullopt;
-        const std::optional<double> program = program_startup(catalogue);
+        double floor = floor_first ? floor_startup_ms(catalogue.row_labels, Clock::now()) : 0;
+        const double program = program_startup_ms(catalogue.data, Clock::now());
         if (!floor_first)
-            floor = floor_startup(catalogue);
-        if (!program || !floor) {
-            state.SkipWithError("a window was not painted");
-            return;
-        }
-        floor_seconds += *floor;
-        state.SetIterationTime(*program);
+            floor = floor_startup_ms(catalogue.row_labels, Clock::now());
+        if (program < 0 || floor < 0)
+            return state.SkipWithError("a window was not painted");
+        floor_sum += floor;
+        program_sum += program;
+        state.SetIterationTime(program / 1e3);
     }
-    state.counters[FLOOR_MS] =
-        benchmark::Counter(floor_seconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor_ms"] = benchmark::Counter(floor_sum, benchmark::Counter::kAvgIterations);
+    state.counters["x_floor"] = program_sum / floor_sum;
+}
+
+// The peak resident set in MiB, as the kernel keeps it for this program
+// (getrusage's keeps the peak of the process it was forked from).
+double peak_mib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key; status.ignore(1 << 16, '\n'))
+        if (key == "VmHWM:") {
+            long kb = 0;
+            status >> kb;
+            return double(kb) / 1024;
+        }
+    return -1;
+}
+
+// Runs this program as a fresh process; its "key value" lines.
+std::map<std::string, double> fresh_figures(const QString& flag) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {flag});
+    std::map<std::string, double> figures;
+    if (!process.waitForFinished(PROCESS_LIMIT_MS) || process.exitCode() != 0)
+        return figures;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+        if (const QList<QByteArray> kv = line.split(' '); kv.size() == 2)
+            figures[kv[0].toStdString()] = kv[1].toDouble();
+    return figures;
+}
+
+// One iteration per repetition: `floor_first` alternates between them.
+void fresh(benchmark::State& state, const BenchCatalogue& catalogue, bool& floor_first) {
+    QTemporaryFile labels;
+    if (!labels.open() || labels.write(catalogue.row_labels.join(u'\n').toUtf8()) < 0 ||
+        !labels.flush())
+        return state.SkipWithError("cannot write the floor's labels");
+    for (auto _ : state) {
+        floor_first = !floor_first;
+        std::map<std::string, double> floor;
+        if (floor_first)
+            floor = fresh_figures(FLOOR_FLAG + labels.fileName());
+        auto program = fresh_figures(PROGRAM_FLAG + catalogue.dir);
+        if (!floor_first)
+            floor = fresh_figures(FLOOR_FLAG + labels.fileName());
+        if (program.size() != 3 || floor.size() != 2)
+            return state.SkipWithError("a fresh process failed");
+        state.SetIterationTime(program["startup_ms"] / 1e3);
+        state.counters["floor_ms"] = floor["startup_ms"];
+        state.counters["x_floor"] = program["startup_ms"] / floor["startup_ms"];
+        state.counters["peak_mib"] = program["peak_mib"];
+        state.counters["floor_peak_mib"] = floor["peak_mib"];
+        state.counters["x_floor_peak"] = program["peak_mib"] / floor["peak_mib"];
+        state.counters["peak_after_operations_mib"] = program["peak_after_operations_mib"];
+    }
+}
+
+void report(const char* key, double value) {
+    std::cout << key << ' ' << value << '\n';
 }
 
 } // namespace
 
+std::optional<int> run_as_fresh_process(int argc, char** argv, Clock::time_point main_entered) {
+    const QString flag = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool program = flag.startsWith(PROGRAM_FLAG);
+    if (!program && !flag.startsWith(FLOOR_FLAG))
+        return std::nullopt;
+    QApplication qt(argc, argv);
+    const QString path = flag.mid((program ? PROGRAM_FLAG : FLOOR_FLAG).size());
+    if (!program) {
+        QFile file(path);
+        const QStringList labels = file.open(QIODevice::ReadOnly)
+                                       ? QString::fromUtf8(file.readAll()).split(u'\n')
+                                       : QStringList();
+        report("startup_ms", floor_startup_ms(labels, main_entered));
+        report("peak_mib", peak_mib());
+        return 0;
+    }
+    const auto loaded = load_reference_data(path);
+    if (!loaded.ok())
+        return 2;
+    report("startup_ms", program_startup_ms(loaded.value(), main_entered, [](IngredientApp& app) {
+               report("peak_mib", peak_mib());
+               for (const Operation& operation : make_operations()) {
+                   operation.prepare(app);
+                   operation.setup(app);
+                   operation.run(app);
+                   settle();
+               }
+               report("peak_after_operations_mib", peak_mib());
+           }));
+    return 0;
+}
+
 void register_startup(const BenchCatalogue& catalogue) {
     configured(benchmark::RegisterBenchmark(
-                   startup_name(catalogue.label).c_str(),
-                   [&catalogue](benchmark::State& state) { paired_startup(state, catalogue); }))
+                   ("startup/" + catalogue.label).c_str(),
+                   [&catalogue](benchmark::State& state) { in_process(state, catalogue); }))
+        ->UseManualTime();
+    auto floor_first = std::make_shared<bool>(false);
+    benchmark::RegisterBenchmark(("fresh_startup/" + catalogue.label).c_str(),
+                                 [&catalogue, floor_first](benchmark::State& state) {
+                                     fresh(state, catalogue, *floor_first);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(FRESH_RUNS)
+        ->ReportAggregatesOnly(true)
         ->UseManualTime();
 }
 

@@ -33,7 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 
 # Opening the printed PDF and the mail draft goes through the desktop's
-# default handlers.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# default handlers. Qt's Wayland platform plugin lets a Wayland session show
+# the windows natively rather than through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 include(CPack)

@@ -1,14 +1,12 @@
 #include "sharing/mail_url.h"
 
-#include <array>
-
 namespace panuvo {
 
 namespace {
 
 // By Lang: NL, FR, EN, DE, ES, IT.
-const std::array<const char*, 6> SUBJECTS{"recept", "recette", "recipe",
-                                          "Rezept", "receta",  "ricetta"};
+constexpr PerLanguage<const char*> SUBJECTS =
+    per_language<const char*>("recept", "recette", "recipe", "Rezept", "receta", "ricetta");
 
 // Qt keeps the unreserved characters (letters, digits, "-._~") and writes
 // upper-case hex; the slash is kept as well, so "1/2 ei" reads "1/2%20ei".

@@ -1,25 +1,24 @@
 #pragma once
 
+#include "sharing/write_failure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace panuvo {
 
-// Why a file could not be written: the system's error number (errno), or 0
-// where the failure has none (an error of the PDF library), and the
-// system's own words for it.
-struct WriteFailure {
-    int error_number = 0;
-    QString description;
-};
-
-// Writes `bytes` as the file `path`, replacing a file of that name only
-// once the new one is complete and on the disk; a failed write leaves the
-// old file as it was and no partial file. Only where the folder takes no new
-// file but the file itself may be written is it overwritten in place, and
-// then a failed write leaves it incomplete. Returns the failure, nothing on
-// success.
+// Writes `bytes` as the file `path`. The new file is written and synced
+// beside the old one, renamed over it and the folder synced: the name holds
+// the whole old file or the whole new one, even after a power cut, and a
+// failed write leaves the old file as it was and no partial file. A link
+// `path` is followed, and its target replaced.
+//
+// Only where the folder takes no new file but the file itself may be read
+// and written is it overwritten in place (see overwrite_in_place): the room
+// is reserved first and the old bytes kept in memory, so a full disk or a
+// failed write gives the old file back. Returns the failure, and what became
+// of the old file; nothing on success.
 std::optional<WriteFailure> write_pdf_file(const QString& path, const QByteArray& bytes);
 
 // A new empty file for printing in the folder `dir`, which closing does not

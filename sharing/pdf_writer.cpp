@@ -122,8 +122,10 @@ PrintFile print_sheet_pdf(const QString& dir, const QString& title, const SheetL
     if (file.failure)
         return file;
     file.failure = save_sheet_pdf(file.path, title, listing);
-    if (file.failure)
+    if (file.failure) {
         QFile::remove(file.path);
+        file.failure->old_file = OldFile::none; // the empty file was the program's own
+    }
     return file;
 }
 

@@ -7,14 +7,28 @@
 
 namespace panuvo {
 
+// The boxes show a typed name as visible_text does: a control or format
+// character (a direction override, an escape) as "<U+202E>", never raw.
+
 // The error box text when a PDF cannot be written: the current language's
-// sentence, then the path and the reason on lines of their own.
-QString pdf_save_failed(Lang lang, const QString& path, const QString& reason);
+// sentence, then the path, the reason and, where a file of that name was to
+// be replaced, whether it was kept, on lines of their own.
+QString pdf_save_failed(Lang lang, const QString& path, const WriteFailure& failure);
+
+// The confirmation of a saved PDF: the pdf_saved text, then the path.
+QString pdf_saved(Lang lang, const QString& path);
+
+// The confirmation of printing, the same in every language.
+QString opened_for_printing(const QString& path);
+
+// The error box text when the desktop opened no viewer: the print_error
+// text, a blank and the desktop's reason.
+QString print_failed(Lang lang, const QString& reason);
 
 // Why the write failed, in the current language for the common reasons (no
-// such folder, no permission, a full disk, a file too large, a read-only
-// disk, a name too long, a folder in the way); any other reason in the
-// system's words.
+// such folder or no longer one, no permission, a full disk, a file too
+// large, a read-only disk, a name too long, a folder in the way, an error of
+// the disk); any other reason in the system's words.
 QString failure_reason(Lang lang, const WriteFailure& failure);
 
 // The reason a file could not be handed to the desktop when the desktop

@@ -3,7 +3,8 @@
 namespace panuvo {
 
 namespace {
-constexpr std::array<std::string_view, 6> CODES{"NL", "FR", "EN", "DE", "ES", "IT"};
+constexpr PerLanguage<std::string_view> CODES =
+    per_language<std::string_view>("NL", "FR", "EN", "DE", "ES", "IT");
 }
 
 QString code_of(Lang lang) {

@@ -20,15 +20,22 @@ inline constexpr std::size_t LANGUAGE_COUNT = LANGUAGES.size();
 // One value per language, indexed by index_of(lang).
 template <class T> using PerLanguage = std::array<T, LANGUAGE_COUNT>;
 
-// A per-language table written out in the order of LANGUAGES. Unlike a
-// braced list, which fills missing entries with nulls and zeros, a table with
-// one entry too few or too many does not compile: a new language is named at
-// every table that needs its entry.
-template <class T, class... Values> constexpr PerLanguage<T> per_language(Values&&... values) {
-    static_assert(sizeof...(Values) == LANGUAGE_COUNT,
-                  "a per-language table needs one entry for each language of LANGUAGES");
-    return PerLanguage<T>{T(std::forward<Values>(values))...};
-}
+// per_language<T>(nl, fr, en, de, es, it): a per-language table written out
+// in the order of LANGUAGES. Unlike a braced list, which fills missing
+// entries with nulls and zeros, a table with one entry too few or too many
+// does not compile, and the compiler names each such table: the call has
+// exactly one parameter per language, not a count checked once per set of
+// argument types.
+template <class T, class Indices = std::make_index_sequence<LANGUAGE_COUNT>>
+struct PerLanguageTable;
+template <class T, std::size_t... I> struct PerLanguageTable<T, std::index_sequence<I...>> {
+    template <std::size_t> using Entry = T;
+    constexpr PerLanguage<T>
+    operator()(Entry<I>... one_entry_for_each_language_of_LANGUAGES) const {
+        return {one_entry_for_each_language_of_LANGUAGES...};
+    }
+};
+template <class T> inline constexpr PerLanguageTable<T> per_language{};
 
 constexpr int index_of(Lang lang) {
     return static_cast<int>(lang);

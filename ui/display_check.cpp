@@ -5,12 +5,16 @@ namespace panuvo {
 namespace {
 
 bool is_wayland(const QString& platform) {
-    return platform.startsWith(QLatin1String("wayland"));
+    return platform.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
 
 // Why `platform` cannot show a window, or nothing when it can.
 std::optional<QString> platform_problem(const QString& platform, const DisplayFacts& facts) {
-    if (platform == QLatin1String("xcb")) {
+    if (facts.platform_plugins && !facts.platform_plugins->contains(platform.toLower()))
+        return QStringLiteral("Qt has no platform plugin \"") + platform +
+               QStringLiteral("\" (it has ") + facts.platform_plugins->join(QStringLiteral(", ")) +
+               u')';
+    if (platform.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
         if (facts.x_display.isEmpty())
             return QStringLiteral("no X display is set (DISPLAY is empty)");
         if (!facts.x_connects)

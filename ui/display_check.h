@@ -27,15 +27,42 @@ struct DisplayFacts {
     QString wayland_display;      // WAYLAND_DISPLAY, else "wayland-0"
     bool wayland_running = false; // its socket exists
     bool wayland_plugin = false;  // Qt's Wayland platform plugin is installed
+    // The names of the platform plugins Qt can load, in lower case: looked up
+    // only for platforms asked for by name.
+    std::optional<QStringList> platform_plugins;
 };
 
 // Why none of `platforms` can show a window, or nothing when one can. A
-// platform other than X11 and Wayland is left to Qt.
+// platform that no plugin provides cannot (Qt would abort); one other than
+// X11 and Wayland is otherwise left to Qt. Qt takes the names in any case.
 std::optional<QString> display_problem(const QStringList& platforms, const DisplayFacts& facts);
 
+// The X connection the check made, kept open until Qt has made its own: an
+// X server whose last client leaves resets itself and turns away a client
+// that connects meanwhile, so a server started for the program alone would
+// refuse Qt right after the check.
+class CheckConnection {
+public:
+    CheckConnection() = default;
+    CheckConnection(const CheckConnection&) = delete;
+    CheckConnection& operator=(const CheckConnection&) = delete;
+    ~CheckConnection() { release(); }
+
+    // Connects to `display` as Qt's X11 platform would; false when the
+    // display refuses the connection.
+    bool open(const QString& display);
+    // Closes the connection, if one is open.
+    void release();
+
+private:
+    void* connection_ = nullptr;
+    void (*disconnect_)(void*) = nullptr;
+};
+
 // The check at start, from the program's arguments and environment. It
-// connects to the X display only when Qt would.
-std::optional<QString> missing_display(int argc, char** argv);
+// connects to the X display only when Qt would, and leaves the connection
+// in `kept`.
+std::optional<QString> missing_display(int argc, char** argv, CheckConnection& kept);
 
 // The one line the program writes when it cannot start: "panuvo needs a
 // graphical desktop: " and the reason.

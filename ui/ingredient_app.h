@@ -86,6 +86,8 @@ public:
     void send_email();
     void generate_pdf();
     void print_document();
+    // What the three read from the window to build the sheet listing.
+    SheetTexts sheet_texts() const;
 
     QWidget* root;
     Lang language = Lang::FR;
@@ -196,10 +198,12 @@ private:
     // rows, each with its row name.
     std::vector<RowText> row_texts() const;
     void move_rows_to_names(const QStringList& old_names, const NameMap& map);
-    SheetTexts sheet_texts() const;
     void reset_extra_names();
     void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
+    // A sheet whose total is too large to compute is neither calculated nor
+    // shared: shows the box that says so and returns true.
+    bool refuse_total_too_large();
 
     const ReferenceData& data_;
     Dialogs& dialogs_;

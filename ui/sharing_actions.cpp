@@ -30,12 +30,16 @@ SheetTexts IngredientApp::sheet_texts() const {
 // Nothing is shown when the mail program took the draft; a failure is said,
 // where it once passed in silence for a draft on its way.
 void IngredientApp::send_email() {
+    if (refuse_total_too_large())
+        return;
     if (const std::optional<HandOverFailure> failure =
             desktop_.open_url(mail_url(language, build_sheet_listing(sheet_texts()))))
         show_error(mail_failure_message(language, *failure));
 }
 
 void IngredientApp::generate_pdf() {
+    if (refuse_total_too_large())
+        return;
     const std::optional<QString> typed =
         dialogs_.ask_text(root, QStringLiteral("PDF"), text_of(Key::pdf_prompt));
     if (!typed || typed->isEmpty())
@@ -43,14 +47,15 @@ void IngredientApp::generate_pdf() {
     const PdfTarget target = pdf_target(*typed, QDir::currentPath());
     if (const std::optional<WriteFailure> failure =
             save_sheet_pdf(target.path, target.title, build_sheet_listing(sheet_texts()))) {
-        show_error(pdf_save_failed(language, target.path, failure_reason(language, *failure)));
+        show_error(pdf_save_failed(language, target.path, *failure));
         return;
     }
-    dialogs_.show_info(root, QStringLiteral("PDF"),
-                       text_of(Key::pdf_saved) + QLatin1Char('\n') + target.path);
+    dialogs_.show_info(root, QStringLiteral("PDF"), pdf_saved(language, target.path));
 }
 
 void IngredientApp::print_document() {
+    if (refuse_total_too_large())
+        return;
     const std::optional<QString> title =
         dialogs_.ask_text(root, QStringLiteral("Print"), text_of(Key::print_prompt));
     if (!title || title->isEmpty())
@@ -60,16 +65,14 @@ void IngredientApp::print_document() {
     const PrintFile file =
         print_sheet_pdf(temporary_folder(), *title, build_sheet_listing(sheet_texts()));
     if (file.failure) {
-        show_error(pdf_save_failed(language, file.path, failure_reason(language, *file.failure)));
+        show_error(pdf_save_failed(language, file.path, *file.failure));
         return;
     }
     if (const std::optional<HandOverFailure> failure = desktop_.open_file(file.path)) {
-        show_error(text_of(Key::print_error) + QLatin1Char(' ') +
-                   print_failure_reason(language, *failure, file.path));
+        show_error(print_failed(language, print_failure_reason(language, *failure, file.path)));
         return;
     }
-    dialogs_.show_info(root, QStringLiteral("Print"),
-                       QStringLiteral("PDF opened for printing: ") + file.path);
+    dialogs_.show_info(root, QStringLiteral("Print"), opened_for_printing(file.path));
 }
 
 } // namespace panuvo

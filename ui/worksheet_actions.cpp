@@ -6,6 +6,7 @@
 #include "numbers/numbers.h"
 #include "worksheet/extra_names.h"
 #include "worksheet/recipe_fill.h"
+#include "worksheet/total_decision.h"
 
 namespace panuvo {
 
@@ -33,10 +34,21 @@ std::vector<RowText> IngredientApp::row_texts() const {
 
 void IngredientApp::calculate_total() {
     const std::vector<RowText> rows = row_texts();
-    const QString total = total_number_text(sheet_total(rows, get_conversions()));
-    total_var.set(total + QStringLiteral(" g"));
-    newtotal_var.set(total);
+    const TotalDecision total = decide_total(rows, get_conversions());
+    if (total.too_large) {
+        show_error(total_too_large(language));
+        return;
+    }
+    total_var.set(total.number_text + QStringLiteral(" g"));
+    newtotal_var.set(total.number_text);
     mark_uncounted_fields(rows);
+}
+
+bool IngredientApp::refuse_total_too_large() {
+    if (!decide_total(row_texts(), get_conversions()).too_large)
+        return false;
+    show_error(total_too_large(language));
+    return true;
 }
 
 void IngredientApp::reset_extra_names() {
@@ -122,8 +134,8 @@ void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameM
 void IngredientApp::rescale_values(double new_total) {
     const SheetStep step(*this);
     const RescaledAmounts amounts = rescaled_amounts(row_texts(), get_conversions(), new_total);
-    if (amounts.error) {
-        show_error(text_of(*amounts.error));
+    if (amounts.error || amounts.total_too_large) {
+        show_error(amounts.error ? text_of(*amounts.error) : total_too_large(language));
         return;
     }
     WorksheetGrid& grid = *worksheet_grid_;

@@ -2,33 +2,23 @@
 
 namespace panuvo {
 
+namespace {
+
+// By Lang: NL, FR, EN, DE, ES, IT.
+constexpr PerLanguage<const char16_t*> EXTRA_WORDS = per_language<const char16_t*>(
+    u"extra ", u"supplémentaire ", u"extra ", u"zusätzlich ", u"extra ", u"extra ");
+
+constexpr PerLanguage<const char16_t*> CREAM_NAMES = per_language<const char16_t*>(
+    u"Room (g)", u"Crème (g)", u"Cream (g)", u"Sahne (g)", u"Nata (g)", u"Panna (g)");
+
+} // namespace
+
 QString default_extra_name(Lang lang, int row) {
-    const QString number = QString(QChar(u'0' + row));
-    switch (lang) {
-    case Lang::FR:
-        return QStringLiteral("supplémentaire ") + number;
-    case Lang::DE:
-        return QStringLiteral("zusätzlich ") + number;
-    default:
-        return QStringLiteral("extra ") + number;
-    }
+    return QString::fromUtf16(EXTRA_WORDS[index_of(lang)]) + QChar(u'0' + row);
 }
 
 QString cream_name(Lang lang) {
-    switch (lang) {
-    case Lang::NL:
-        return QStringLiteral("Room (g)");
-    case Lang::FR:
-        return QStringLiteral("Crème (g)");
-    case Lang::DE:
-        return QStringLiteral("Sahne (g)");
-    case Lang::ES:
-        return QStringLiteral("Nata (g)");
-    case Lang::IT:
-        return QStringLiteral("Panna (g)");
-    default:
-        return QStringLiteral("Cream (g)");
-    }
+    return QString::fromUtf16(CREAM_NAMES[index_of(lang)]);
 }
 
 } // namespace panuvo

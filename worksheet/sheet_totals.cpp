@@ -44,23 +44,30 @@ RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const Convers
         current += amounts.back() * factor_of(row, factors);
     }
     if (!std::isfinite(current))
-        return {Key::error_value, {}};
+        return {std::nullopt, true, {}};
     if (current == 0)
-        return {Key::error_zero, {}};
+        return {Key::error_zero, false, {}};
     // The factor scales the typed amounts; each weight is its amount times a
     // fixed factor, so the weights keep their proportions. A factor that is
     // not finite (from a new total that is not, or that overflows against a
     // tiny current total) makes every amount inf or nan, refused below.
+    // The new weights may still add up past the largest double, by the
+    // rounding of each product, when new_total is near it.
     const double scale = new_total / current;
     std::vector<QString> texts;
     texts.reserve(rows.size());
-    for (const double typed : amounts) {
-        const double amount = typed * scale;
+    double scaled_total = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double amount = amounts[i] * scale;
         if (!std::isfinite(amount))
-            return {Key::error_value, {}};
-        texts.push_back(display_number(round2(amount)));
+            return {Key::error_value, false, {}};
+        const double rounded = round2(amount);
+        scaled_total += rounded * factor_of(rows[i], factors);
+        if (!std::isfinite(scaled_total))
+            return {Key::error_value, false, {}};
+        texts.push_back(display_number(rounded));
     }
-    return {std::nullopt, std::move(texts)};
+    return {std::nullopt, false, std::move(texts)};
 }
 
 } // namespace panuvo

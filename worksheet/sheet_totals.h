@@ -32,12 +32,14 @@ double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factor
 QString total_number_text(double total);
 
 // The amount texts after scaling every row so that the total becomes
-// `new_total`, in row order, or the error to show instead: error_zero when
-// the current total is 0; error_value when the current total or any scaled
-// amount would not be a finite number (an overflow would write inf or nan
-// into the sheet).
+// `new_total`, in row order, or the error to show instead: the total too
+// large to compute (total_decision.h) when the current total is not a
+// finite number; error_zero when it is 0; error_value when a scaled amount
+// or the total of the scaled rows would not be finite (an overflow would
+// write inf or nan into the sheet).
 struct RescaledAmounts {
     std::optional<Key> error;
+    bool total_too_large = false; // the error, when set
     std::vector<QString> texts;
 };
 RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,

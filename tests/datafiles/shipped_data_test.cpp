@@ -73,7 +73,10 @@ TEST(ShippedDataFiles, CopiesBesideTheProgramMatchTheirSources) {
 // The readers fill a missing translation with the Dutch name, so only the
 // files themselves show whether every entry is translated exactly once.
 TEST(ShippedDataFiles, EveryEntryHasOneTranslationPerOtherLanguage) {
-    const QStringList expected{"FR", "EN", "DE", "ES", "IT"};
+    QStringList expected;
+    for (Lang lang : LANGUAGES)
+        if (lang != Lang::NL)
+            expected << code_of(lang);
     for (const auto& [file, entry_tag] :
          {std::pair{INGREDIENTS_FILE, "ingredient"}, std::pair{RECIPES_FILE, "recipe"}}) {
         Result<XmlDocument> root = parse_xml_document(file_bytes(OUTPUT_DIR, file));

@@ -74,7 +74,11 @@ TEST_F(WithWindowManager, SecondaryWindowsAreDialogsOverTheMainWindowWithoutAGra
         const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
         EXPECT_EQ(functions & 0x38u, 0x20u) << name << " functions " << functions;
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
-        EXPECT_TRUE(root->frameGeometry().contains(window->frameGeometry().center())) << name;
+        // openbox places the dialog once it is mapped; under load Qt hears of
+        // the move after the window has the keyboard.
+        EXPECT_TRUE(wait_for([this, window] {
+            return root->frameGeometry().contains(window->frameGeometry().center());
+        })) << name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
     });
 }

@@ -4,7 +4,8 @@
 
 #include "install/desktop_entry.h"
 #include "install/installed_tree.h"
-#include "install/virtual_display.h"
+#include "install/wayland_compositor.h"
+#include "support/virtual_display.h"
 #include "texts/texts.h"
 
 #include <QDir>
@@ -54,7 +55,10 @@ protected:
 TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     ASSERT_TRUE(VirtualDisplay::available())
         << "needs Xvfb and xdotool, which scripts/install-deps --tests installs";
-    const VirtualDisplay display;
+    // A server that ends when its last client leaves, as one started for the
+    // program alone resets then: the program must hold it from its display
+    // check on until Qt has connected.
+    VirtualDisplay display({QStringLiteral("-terminate")});
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display.name());
@@ -70,6 +74,9 @@ TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     program_.setProcessEnvironment(env);
     program_.start(command_, {});
     ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
+    // The test's own windows queries come only once the program holds the
+    // server: before, each would be its last client leaving.
+    ASSERT_TRUE(display.has_client_within(30'000)) << ended();
 
     const QString main_title = text(Lang::FR, Key::title);
     const QString failure_title = text(Lang::EN, Key::error_title);
@@ -84,6 +91,39 @@ TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
             return;
     }
     FAIL() << "no window titled " << main_title.toStdString();
+}
+
+// Under a Wayland compositor the program draws through Qt's Wayland platform
+// (package qt6-wayland): its protocol log (WAYLAND_DEBUG) shows the main
+// window's title set, and then a buffer attached to a surface and committed.
+TEST_F(InstalledProgram, DrawsItsMainWindowUnderAWaylandCompositor) {
+    ASSERT_TRUE(WaylandCompositor::available())
+        << "needs weston, which scripts/install-deps --tests installs";
+    const WaylandCompositor compositor;
+    ASSERT_TRUE(compositor.running()) << "weston did not start";
+    QProcessEnvironment env =
+        compositor.client_environment(QProcessEnvironment::systemEnvironment());
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    program_.setProcessEnvironment(env);
+    program_.start(command_, {});
+    ASSERT_TRUE(program_.waitForStarted()) << program_.errorString().toStdString();
+
+    const QByteArray main_title = "set_title(\"" + text(Lang::FR, Key::title).toUtf8() + "\")";
+    QByteArray log;
+    // The two start-up notices take 4 s before the main window gets its
+    // title; the bound only stops a run that never gets there.
+    for (int polls = 0; polls < 300; ++polls) {
+        const bool ended = program_.waitForFinished(200);
+        log += program_.readAll();
+        ASSERT_FALSE(ended) << "the program ended with status " << program_.exitCode() << ":\n"
+                            << log.right(4000).toStdString();
+        const qsizetype titled = log.indexOf(main_title);
+        const qsizetype attached = log.indexOf(".attach(wl_buffer@", titled);
+        if (titled >= 0 && attached >= 0 && log.indexOf(".commit()", attached) >= 0)
+            return;
+    }
+    FAIL() << "no main window drawn; the end of the protocol log:\n"
+           << log.right(4000).toStdString();
 }
 
 // Without any windowing system the program cannot show even its failure

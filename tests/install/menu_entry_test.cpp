@@ -60,7 +60,7 @@ TEST_F(MenuEntry, CommentAndGenericNameInTheSixLanguages) {
             texts.insert(system_.value(localized));
         }
         // A text left in another language would make two of them equal.
-        EXPECT_EQ(texts.size(), 6) << key;
+        EXPECT_EQ(texts.size(), qsizetype(LANGUAGE_COUNT)) << key;
         EXPECT_EQ(system_.value(QString::fromLatin1(key)),
                   system_.value(QString::fromLatin1(key) + QStringLiteral("[en]")));
     }

@@ -104,7 +104,11 @@ TEST_F(DebianPackage, ControlFields) {
     EXPECT_EQ(field(QStringLiteral("Section")), u"utils");
     EXPECT_TRUE(field(QStringLiteral("Maintainer"))
                     .contains(QRegularExpression(QStringLiteral("^.+ <.+@.+>$"))));
-    EXPECT_TRUE(package_names(field(QStringLiteral("Recommends"))).contains(u"xdg-utils"));
+    // The desktop's handlers, and Qt's Wayland platform for Wayland sessions.
+    for (const char* recommended : {"xdg-utils", "qt6-wayland"})
+        EXPECT_TRUE(package_names(field(QStringLiteral("Recommends")))
+                        .contains(QString::fromLatin1(recommended)))
+            << recommended;
     const QStringList description = field(QStringLiteral("Description")).split(u'\n');
     EXPECT_GT(description.size(), 2);
     for (const QString& line : description)

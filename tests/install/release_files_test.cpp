@@ -147,7 +147,7 @@ TEST_F(ReleaseFiles, MetainfoSummaryAndDescriptionInTheSixLanguages) {
         EXPECT_EQ(info.values(QStringLiteral("p") + suffix).size(), lang == Lang::EN ? 3 : 2);
     }
     // A text left in another language would make two of them equal.
-    EXPECT_EQ(summaries.size(), 6);
+    EXPECT_EQ(summaries.size(), qsizetype(LANGUAGE_COUNT));
 }
 
 TEST_F(ReleaseFiles, ManualPageRendersWithoutWarnings) {

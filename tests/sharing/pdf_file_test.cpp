@@ -1,6 +1,8 @@
 #include "sharing/pdf_file.h"
 
+#include "support/file_checks.h"
 #include "support/file_size_limit.h"
+#include "support/pattern.h"
 #include "support/qt_printers.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -14,39 +16,9 @@
 #include <sys/stat.h>
 
 using namespace panuvo;
-using panuvo::testing::FileSizeLimit;
-using panuvo::testing::ProcessResult;
-using panuvo::testing::run_unprivileged;
-using panuvo::testing::TempDir;
+using namespace panuvo::testing;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-struct stat stat_of(const QString& path) {
-    struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
-ino_t inode_of(const QString& path) {
-    return stat_of(path).st_ino;
-}
-
-// Bytes that no prefix of another file repeats: a test of "byte for byte".
-QByteArray pattern(int size, char seed) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(seed + i * 7 % 61);
-    return bytes;
-}
 
 class WritePdfFile : public ::testing::Test {
 protected:
@@ -186,13 +158,16 @@ TEST_F(UnprivilegedWrite, WritableFileInAFolderWithoutRoomIsOverwrittenInPlace) 
     EXPECT_EQ(entries(dir.path()), QStringList{"Brood.pdf"});
 }
 
-TEST_F(UnprivilegedWrite, FailedWriteInPlaceIsReported) {
+// The limit stops the new bytes after four of them; those four are written
+// back, and the file is the old one again.
+TEST_F(UnprivilegedWrite, FailedWriteInPlaceIsReportedAndUndone) {
     writable_by_everyone();
     const ProcessResult result = probe({"4"});
     EXPECT_TRUE(result.finished);
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_TRUE(result.output.startsWith("failed " + QString::number(EFBIG) + ' '))
+    EXPECT_TRUE(result.output.startsWith("failed " + QString::number(EFBIG) + " kept "))
         << result.output.toStdString();
+    EXPECT_EQ(contents(path), "old content");
     EXPECT_EQ(entries(dir.path()), QStringList{"Brood.pdf"});
 }
 
@@ -200,7 +175,7 @@ TEST_F(UnprivilegedWrite, FileThatMayNotBeWrittenKeepsItsBytes) {
     const ProcessResult result = probe();
     EXPECT_TRUE(result.finished);
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_TRUE(result.output.startsWith("failed " + QString::number(EACCES) + ' '))
+    EXPECT_TRUE(result.output.startsWith("failed " + QString::number(EACCES) + " kept "))
         << result.output.toStdString();
     EXPECT_EQ(contents(path), "old content");
     EXPECT_EQ(entries(dir.path()), QStringList{"Brood.pdf"});

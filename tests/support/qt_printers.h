@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/language.h"
+
 #include <QByteArray>
 #include <QString>
 #include <ostream>
@@ -11,3 +13,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 inline void PrintTo(const QByteArray& b, std::ostream* os) {
     *os << '"' << b.toStdString() << '"';
 }
+
+namespace panuvo {
+// A language by its code: "DE".
+inline void PrintTo(Lang lang, std::ostream* os) {
+    *os << code_of(lang).toStdString();
+}
+} // namespace panuvo

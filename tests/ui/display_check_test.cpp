@@ -1,5 +1,6 @@
 #include "support/qt_printers.h"
 #include "ui/display_check.h"
+#include "ui/platform_start_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,10 @@ TEST(DisplayCheck, NamesWhyNoPlatformCanShowAWindow) {
     wayland_stopped.wayland_plugin = true;
     DisplayFacts wayland_running = wayland_stopped;
     wayland_running.wayland_running = true;
+    DisplayFacts plugins_known = x_answers;
+    plugins_known.platform_plugins = QStringList{"offscreen", "xcb"};
+    DisplayFacts plugins_known_x_refuses = x_refuses;
+    plugins_known_x_refuses.platform_plugins = plugins_known.platform_plugins;
     struct Case {
         const char* name;
         QStringList platforms;
@@ -61,9 +66,32 @@ TEST(DisplayCheck, NamesWhyNoPlatformCanShowAWindow) {
          "no X display is set (DISPLAY is empty); "
          "QT_QPA_PLATFORM=wayland would use the Wayland display wayland-0"},
         {"other_platforms_left_to_qt", {"offscreen"}, none, std::nullopt},
+        {"no_such_plugin",
+         {"nosuch"},
+         plugins_known,
+         "Qt has no platform plugin \"nosuch\" (it has offscreen, xcb)"},
+        {"no_such_plugin_then_one", {"nosuch", "offscreen"}, plugins_known, std::nullopt},
+        {"names_in_any_case", {"XCB"}, plugins_known, std::nullopt},
+        {"x_refuses_in_any_case",
+         {"Xcb"},
+         plugins_known_x_refuses,
+         "cannot connect to the X display :5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(display_problem(c.platforms, c.facts), c.problem) << c.name;
+}
+
+// A plugin that exists but cannot start raises Qt's fatal error while the
+// QApplication is built; Qt would then abort.
+TEST(PlatformStartGuard, TurnsQtsFatalErrorIntoTheLineAndStatusOne) {
+    EXPECT_EXIT(
+        {
+            const PlatformStartGuard guard;
+            qFatal("Could not find DRM device!\n\nAvailable platform plugins are: xcb.");
+        },
+        ::testing::ExitedWithCode(1),
+        "^panuvo needs a graphical desktop: Could not find DRM device! Available platform "
+        "plugins are: xcb.\n$");
 }
 
 TEST(DisplayCheck, TheLineNamesTheProgramAndTheReason) {

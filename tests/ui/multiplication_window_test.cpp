@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "worksheet/total_decision.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -126,19 +127,20 @@ TEST_F(MultiplicationWindow, ErrorsShowTheirBoxThenCloseAndUnlock) {
     }
 }
 
-// A total beyond the largest number shows as "inf g"; rescaling it is
-// refused rather than filling the sheet with inf and nan.
-TEST_F(MultiplicationWindow, OverflowedTotalIsNotRescaled) {
+// A total beyond the largest number is never shown: calculating it says it
+// is too large and keeps the last total, and rescaling the sheet is refused
+// the same way rather than filling it with inf and nan.
+TEST_F(MultiplicationWindow, SheetTooLargeToComputeIsNotRescaled) {
     type("Farine (g)", "1e308");
     type("Sel (g)", "1e308");
     app->calculate_total();
-    EXPECT_EQ(app->total_var.get(), "inf g");
+    EXPECT_EQ(app->total_var.get(), "500.0 g");
     app->open_multiplication_window();
     app->multiply_entry->setText("2");
     press_enter();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].message,
-              "Entrez un nombre positif valide pour le nouveau poids total.");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const auto& shown : dialogs.shown)
+        EXPECT_EQ(shown.message, total_too_large(Lang::FR));
     EXPECT_EQ(amount("Farine (g)")->text(), "1e308");
     EXPECT_EQ(amount("Lait (ml)")->text(), "125");
     expect_closed_and_unlocked();

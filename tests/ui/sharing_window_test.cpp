@@ -2,6 +2,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "worksheet/total_decision.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,7 @@ private:
 
 const QString SAVE_FAILED = "Le PDF n'a pas pu être enregistré :\n";
 const QString TOO_LARGE = "\nLe fichier est trop volumineux pour être écrit ici.";
+const QString KEPT = "\nL'ancien fichier est resté inchangé.";
 
 } // namespace
 
@@ -193,7 +195,7 @@ TEST_F(Sharing, PdfOnAFullDiskKeepsTheOldFileAndSaysWhy) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].title, "Erreur");
-    EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + path + TOO_LARGE);
+    EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + path + TOO_LARGE + KEPT);
 }
 
 TEST_F(Sharing, PrintOnAFullTemporaryFolderHandsNothingToTheViewer) {
@@ -224,4 +226,49 @@ TEST_F(Sharing, PrintWithoutTemporaryFolderSaysWhy) {
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + temporary.file("missing/panuvo-XXXXXX.pdf") +
                                             "\nLe dossier n'existe pas.");
+}
+
+// The working folder deleted while the program runs: the box says that it is
+// gone, not that the user may not write there.
+TEST_F(Sharing, PdfInADeletedWorkingFolderSaysItNoLongerExists) {
+    QDir(dir.path()).mkdir("gone");
+    ASSERT_TRUE(QDir::setCurrent(dir.file("gone")));
+    QDir(dir.path()).rmdir("gone");
+    dialogs.answers.push_back("Brood");
+    app->generate_pdf();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_TRUE(dialogs.shown[0].message.endsWith("\nLe dossier n'existe plus."))
+        << dialogs.shown[0].message.toStdString();
+}
+
+// A name may hold characters that do not show: the confirmation writes them
+// as code points, while the file carries the name as typed.
+TEST_F(Sharing, PdfConfirmationShowsTypedControlCharactersAsCodePoints) {
+    dialogs.answers.push_back(QString::fromUtf8("Brood\u202Efdp\x1b\x07"));
+    app->generate_pdf();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "PDF enregistré sous :\n" + dir.path() + "/Brood<U+202E>fdp<U+001B><U+0007>.pdf");
+    EXPECT_TRUE(is_pdf(dir.file(QString::fromUtf8("Brood\u202Efdp\x1b\x07.pdf"))));
+}
+
+// A sheet whose total cannot be computed shares nothing: no prompt, no file,
+// no draft, the box of the total calculation each time.
+TEST_F(Sharing, SheetWithATotalTooLargeToComputeIsNeitherSavedPrintedNorMailed) {
+    type("Lait (ml)", "1e308");
+    dialogs.answers = {"Brood", "Brood"};
+    QTest::mouseClick(app->pdf_btn, Qt::LeftButton);
+    QTest::mouseClick(app->print_btn, Qt::LeftButton);
+    QTest::mouseClick(app->mail_btn, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    for (const auto& shown : dialogs.shown) {
+        EXPECT_EQ(shown.kind, "error");
+        EXPECT_EQ(shown.title, "Erreur");
+        EXPECT_EQ(shown.message, total_too_large(Lang::FR));
+    }
+    EXPECT_TRUE(dialogs.prompts.isEmpty());
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+    EXPECT_TRUE(desktop.opened_files.isEmpty());
+    EXPECT_TRUE(desktop.opened_urls.empty());
 }

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "worksheet/total_decision.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,4 +88,32 @@ TEST(WorksheetLabels, ShowNamesThatLookLikeMarkupAsPlainText) {
         EXPECT_EQ(app.worksheet_grid().label_widget(0)->text(), QStringLiteral("<b>Vet</b> (g) :"));
         EXPECT_EQ(app.worksheet_grid().label_widget(0)->textFormat(), Qt::PlainText);
     }
+}
+
+// 1e308 ml of milk weigh 2e308 g, beyond the largest double: the box says
+// the total is too large to compute, and both displays keep the last total.
+TEST_F(Worksheet, TotalTooLargeToComputeIsRefusedAndTheDisplaysKept) {
+    type("Lait (ml)", "100");
+    QTest::mouseClick(app->calc_btn, Qt::LeftButton);
+    type("Lait (ml)", "1e308");
+    QTest::mouseClick(app->calc_btn, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].title, "Erreur");
+    EXPECT_EQ(dialogs.shown[0].message, total_too_large(Lang::FR));
+    EXPECT_EQ(app->total_entry->text(), "200.0 g");
+    EXPECT_EQ(app->newtotal_entry->text(), "200.0");
+    EXPECT_EQ(amount("Lait (ml)")->text(), "1e308");
+}
+
+// The same sheet rescaled: the fields are left as typed, never inf or nan.
+TEST_F(Worksheet, RescalingASheetTooLargeToComputeChangesNoField) {
+    type("Lait (ml)", "1e308");
+    type("Farine (g)", "500");
+    app->rescale_values(1000);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, total_too_large(Lang::FR));
+    EXPECT_EQ(amount("Lait (ml)")->text(), "1e308");
+    EXPECT_EQ(amount("Farine (g)")->text(), "500");
+    EXPECT_EQ(app->total_entry->text(), "0 g");
 }

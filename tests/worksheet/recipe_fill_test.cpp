@@ -1,8 +1,11 @@
 #include "worksheet/recipe_fill.h"
 
 #include "support/reference_data_of.h"
+#include "worksheet/total_decision.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace panuvo;
 
@@ -52,6 +55,28 @@ TEST(RecipeFill, UnknownRecipeFillsNothing) {
     EXPECT_TRUE(fill.amounts.empty());
     // A display name that is already Dutch is looked up as it stands.
     EXPECT_FALSE(recipe_fill(reference_data(), Lang::DE, "Brood").amounts.empty());
+}
+
+// The reader takes any finite amount; the largest ones are written out in
+// digits, and their total is refused rather than shown as inf.
+TEST(RecipeFill, LargestAmountsAreWrittenInDigitsAndTheirTotalRefused) {
+    const char* book = R"~(<b><recipe name="Reus"><ingredients>
+        <ingredient name="Bloem (g)" amount="1.7976931348623157e308"/>
+        <ingredient name="extra 1" amount="1e308"/></ingredients></recipe></b>)~";
+    ReferenceData data = reference_data();
+    RecipeBook recipes = load_recipes(parse_xml_document(book).value()).value();
+    data.RECIPES = recipes.RECIPES;
+    const RecipeFill fill = recipe_fill(data, Lang::NL, "Reus");
+    ASSERT_EQ(fill.amounts.size(), 2u);
+    std::vector<RowText> rows;
+    for (const auto& [row, text] : fill.amounts) {
+        EXPECT_TRUE(text.endsWith(".00")) << text.toStdString();
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.isDigit() || c == u'.';
+        })) << text.toStdString();
+        rows.push_back({row, text});
+    }
+    EXPECT_TRUE(decide_total(rows, {}).too_large);
 }
 
 // Two recipes under one French name: each line of the list is its own.

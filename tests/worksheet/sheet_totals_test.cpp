@@ -49,25 +49,39 @@ TEST(RescaledAmounts, RefusesAZeroTotal) {
 }
 
 // Each number reads, but the sums or products overflow: the sheet keeps its
-// amounts instead of getting inf or nan.
+// amounts instead of getting inf or nan. A current total that overflows is
+// the total too large to compute, as calculating it says; a new total that
+// the rows cannot reach is error_value.
 TEST(RescaledAmounts, RefusesWhatIsNotFinite) {
     constexpr double INF = std::numeric_limits<double>::infinity();
+    constexpr double MAX = std::numeric_limits<double>::max();
     const struct {
         const char* name;
         std::vector<RowText> rows;
         ConversionMap factors;
         double new_total;
+        bool total_too_large; // else error_value
     } cases[] = {
-        {"current_total_overflows", {{"a", "1e308"}, {"b", "1e308"}}, {}, 100},
-        {"weight_overflows", {{"Ei (st)", "1e300"}}, {{"Ei (st)", 1e10}}, 100},
-        {"new_total_infinite", {{"a", "100"}}, {}, INF},
-        {"new_total_not_a_number", {{"a", "100"}}, {}, std::nan("")},
-        {"scale_overflows", {{"a", "1e-300"}}, {}, 1e100},
-        {"amount_overflows", {{"Gist", "1e300"}}, {{"Gist", 1e-10}}, 1e308},
+        {"current_total_overflows", {{"a", "1e308"}, {"b", "1e308"}}, {}, 100, true},
+        {"weight_overflows", {{"Ei (st)", "1e300"}}, {{"Ei (st)", 1e10}}, 100, true},
+        {"new_total_infinite", {{"a", "100"}}, {}, INF, false},
+        {"new_total_not_a_number", {{"a", "100"}}, {}, std::nan(""), false},
+        {"scale_overflows", {{"a", "1e-300"}}, {}, 1e100, false},
+        {"amount_overflows", {{"Gist", "1e300"}}, {{"Gist", 1e-10}}, 1e308, false},
+        // Each new weight is finite, but their rounded products add up past
+        // the largest double.
+        {"new_weights_overflow_together",
+         {{"a", "0.1"}, {"b", "1"}},
+         {{"a", 0.1}, {"b", 1.3}},
+         MAX,
+         false},
     };
     for (const auto& c : cases) {
         const RescaledAmounts rescaled = rescaled_amounts(c.rows, c.factors, c.new_total);
-        EXPECT_EQ(rescaled.error, Key::error_value) << c.name;
+        EXPECT_EQ(rescaled.total_too_large, c.total_too_large) << c.name;
+        EXPECT_EQ(rescaled.error,
+                  c.total_too_large ? std::nullopt : std::optional(Key::error_value))
+            << c.name;
         EXPECT_TRUE(rescaled.texts.empty()) << c.name;
     }
 }

@@ -22,6 +22,7 @@ TEST(UncountedAmounts, TypedTextThatCountsZeroAndNothingElse) {
         {"word", "abc", Uncounted::unreadable},
         {"infinity", "inf", Uncounted::unreadable},
         {"not_a_number", "nan", Uncounted::unreadable},
+        {"too_large_for_a_double", "1e9999999999999999999", Uncounted::unreadable},
         {"empty", "", Uncounted::no},
         {"blanks_only", "  ", Uncounted::no},
         {"zero", "0", Uncounted::no},

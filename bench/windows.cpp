@@ -1,0 +1,133 @@
+#include "bench/windows.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace panuvo::bench {
+
+namespace {
+
+constexpr int PAINT_LIMIT_MS = 10'000;
+constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders, as the program keeps
+constexpr int BLOCK_ROWS = 64;             // rows per block, as the program's worksheet
+
+// Counts the paint events of one window and of every widget.
+struct PaintCounter : QObject {
+    explicit PaintCounter(const QWidget* window) : window(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++all_paints;
+            window_paints += watched == window;
+        }
+        return false;
+    }
+    const QWidget* window;
+    int window_paints = 0;
+    int all_paints = 0;
+};
+
+// A layout pass posts the repaint it causes, which the next pass runs.
+void settle_with(const PaintCounter& counter) {
+    for (int quiet = 0; quiet < 2;) {
+        const int before = counter.all_paints;
+        QCoreApplication::processEvents();
+        quiet = counter.all_paints == before ? quiet + 1 : 0;
+    }
+}
+
+QWidget* grid_of(const QStringList& labels) {
+    auto* holder = new QWidget;
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int row = 0; row < labels.size(); ++row) {
+        grid->addWidget(new QLabel(labels[row], holder), row, 0);
+        grid->addWidget(new QLineEdit(QStringLiteral("0"), holder), row, 1);
+    }
+    return holder;
+}
+
+QWidget* blocks_of(const QStringList& labels) {
+    auto* holder = new QWidget;
+    auto* stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    for (qsizetype first = 0; first < labels.size(); first += BLOCK_ROWS)
+        stack->addWidget(grid_of(labels.mid(first, BLOCK_ROWS)));
+    return holder;
+}
+
+} // namespace
+
+bool shown_and_painted(const QWidget* window, const std::function<void()>& show) {
+    const PaintCounter counter(window);
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.window_paints == 0) {
+        if (waited.elapsed() > PAINT_LIMIT_MS)
+            return false;
+        QCoreApplication::processEvents();
+    }
+    settle_with(counter);
+    return true;
+}
+
+void settle() {
+    settle_with(PaintCounter(nullptr));
+}
+
+AppOnScreen::AppOnScreen(const ReferenceData& data) : root(new QWidget) {
+    root->setObjectName(QStringLiteral("main_window"));
+    painted = shown_and_painted(root,
+                                [&] {
+                                    app = std::make_unique<IngredientApp>(
+                                        root, AppServices{data, services, services, 0});
+                                }) &&
+              app->started();
+}
+
+AppOnScreen::~AppOnScreen() {
+    delete root.data();
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void fill_every_row(IngredientApp& app) {
+    WorksheetGrid& grid = app.worksheet_grid();
+    for (int row = 0; row < grid.row_count(); ++row) {
+        grid.set_text(row, Field::amount, QString::number(row % 97 + 0.5));
+        grid.set_enabled(row, Field::amount, true);
+    }
+}
+
+std::unique_ptr<QWidget> floor_window(const QStringList& labels, bool in_blocks) {
+    auto window = std::make_unique<QWidget>();
+    QWidget* rows = in_blocks ? blocks_of(labels) : grid_of(labels);
+    auto* scroll = new QScrollArea(window.get());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+    (new QVBoxLayout(window.get()))->addWidget(scroll);
+    const QSize wanted = rows->sizeHint();
+    const int room = window->screen()->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
+    if (wanted.height() <= room)
+        scroll->setFixedSize(wanted);
+    else
+        scroll->setFixedSize(wanted.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                             room);
+    return window;
+}
+
+} // namespace panuvo::bench

@@ -1,0 +1,195 @@
+// What a save does to the file it replaces when the disk fails it: a full
+// disk under an in-place write, a sync that fails, a folder deleted meanwhile.
+#include "sharing/pdf_file.h"
+
+#include "support/file_checks.h"
+#include "support/pattern.h"
+#include "support/process.h"
+#include "support/qt_printers.h"
+#include "support/temp_dir.h"
+#include "support/unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+constexpr auto EVERYONE_READS = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                QFileDevice::ExeOther;
+constexpr auto EVERYONE_WRITES = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ReadOther | QFileDevice::WriteOther;
+// A folder that lets every user in but takes no new file from them.
+constexpr auto NO_NEW_FILES =
+    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+QString outcome(int error_number, const char* old_file) {
+    return "failed " + QString::number(error_number) + ' ' + old_file + ' ';
+}
+
+TEST(WritePdfFileKeeps, ThePermissionsOfTheFileItReplaces) {
+    const TempDir dir;
+    const QString path = dir.write("Brood.pdf", "old");
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    const ino_t old_inode = inode_of(path);
+    ASSERT_EQ(write_pdf_file(path, "%PDF-new"), std::nullopt);
+    EXPECT_NE(inode_of(path), old_inode);
+    EXPECT_EQ(stat_of(path).st_mode & 07777, 0640u);
+}
+
+// The link stays a link, and its target holds the new file.
+TEST(WritePdfFileKeeps, ALinkAndReplacesItsTarget) {
+    const TempDir dir;
+    QDir(dir.path()).mkdir("real");
+    const QString target = dir.write("real/Brood.pdf", "old");
+    const QString link = dir.file("Brood.pdf");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(write_pdf_file(link, "%PDF-new"), std::nullopt);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contents(target), "%PDF-new");
+    EXPECT_EQ(entries(dir.file("real")), QStringList{"Brood.pdf"});
+}
+
+// The working folder deleted while the program runs: a name relative to it
+// finds no folder to write in, and the failure says so.
+TEST(WritePdfFileTells, AWorkingFolderThatWasDeleted) {
+    const TempDir dir;
+    const QString previous = QDir::currentPath();
+    QDir(dir.path()).mkdir("gone");
+    ASSERT_TRUE(QDir::setCurrent(dir.file("gone")));
+    ::rmdir(QFile::encodeName(dir.file("gone")).constData());
+    const std::optional<WriteFailure> failure = write_pdf_file("Brood.pdf", "%PDF-new");
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->folder_deleted) << failure->error_number;
+    EXPECT_EQ(failure->old_file, OldFile::none);
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+// A file system of its own, 64 KiB, mounted over a folder for one test: as
+// the tests run as root in CI, which may mount. `probe` writes there as a
+// user without privileges.
+class SmallDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(geteuid(), 0u) << "mounting the small file system needs root";
+        QFile::setPermissions(dir.path(), EVERYONE_READS);
+        QDir(dir.path()).mkdir("disk");
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk()).constData(), "tmpfs", 0,
+                          "size=64k,mode=0755"),
+                  0)
+            << std::strerror(errno);
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted)
+            ::umount2(QFile::encodeName(disk()).constData(), MNT_DETACH);
+    }
+    QString disk() const { return dir.file("disk"); }
+    // Writes until the file system is full.
+    void fill_up() const {
+        QFile filler(disk() + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    ProcessResult probe(const QString& path, const QString& content) const {
+        return run_unprivileged(PDF_WRITE_PROBE, {path, content});
+    }
+    TempDir dir;
+    bool mounted = false;
+};
+
+// The folder takes no new file from the user, the file itself is writable:
+// it is written in place. The disk has no room for the larger new file, which
+// the reservation finds before any old byte is touched.
+TEST_F(SmallDisk, InPlaceWriteWithoutRoomKeepsTheOldFileByteForByte) {
+    const QByteArray old = pattern(3000, 'o');
+    const QString path = disk() + "/Brood.pdf";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    QFile::setPermissions(path, EVERYONE_WRITES);
+    fill_up();
+    const struct timespec written = stat_of(path).st_mtim;
+    const ProcessResult result = probe(path, "@7257");
+    EXPECT_TRUE(result.finished);
+    EXPECT_TRUE(result.output.startsWith(outcome(ENOSPC, "kept"))) << result.output.toStdString();
+    EXPECT_TRUE(contents(path) == old);
+    // Not a byte was written: not even written back.
+    EXPECT_EQ(stat_of(path).st_mtim.tv_sec, written.tv_sec);
+    EXPECT_EQ(stat_of(path).st_mtim.tv_nsec, written.tv_nsec);
+    EXPECT_EQ(entries(disk()), (QStringList{"Brood.pdf", "filler"}));
+}
+
+// The same file when the disk has room: the reservation takes it and the new
+// file is written whole, into the same file.
+TEST_F(SmallDisk, InPlaceWriteWithRoomWritesTheWholeNewFile) {
+    const QString path = disk() + "/Brood.pdf";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pattern(3000, 'o')) == 3000);
+    }
+    QFile::setPermissions(path, EVERYONE_WRITES);
+    const ino_t old_inode = inode_of(path);
+    const ProcessResult result = probe(path, "@7257");
+    EXPECT_EQ(result.output, "saved\n");
+    EXPECT_TRUE(contents(path) == pattern(7257, 'n'));
+    EXPECT_EQ(inode_of(path), old_inode);
+}
+
+// A disk that fails one sync (an LD_PRELOAD library makes fsync answer EIO):
+// a failing sync of the new file leaves the old one; a failing sync of the
+// folder after the rename leaves the new file in place, but the save is not
+// safe, and the failure says that the old file is gone.
+TEST(FailingSync, TellsTheFailureAndWhatBecameOfTheOldFile) {
+    const struct {
+        const char* name;
+        const char* failing; // FAILING_FSYNC
+        bool in_place;       // the folder takes no new file
+        const char* old_file;
+        bool new_in_place;
+    } cases[] = {
+        {"new_file", "file", false, "kept", false},
+        {"folder_after_the_rename", "folder", false, "not_kept", true},
+        {"in_place_then_written_back", "file", true, "kept", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const QByteArray old = pattern(3000, 'o');
+        const QString path = dir.write("Brood.pdf", old);
+        QFile::setPermissions(path, EVERYONE_WRITES);
+        QFile::setPermissions(dir.path(), c.in_place ? NO_NEW_FILES : EVERYONE_READS);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", FAILING_FSYNC_LIBRARY);
+        env.insert("FAILING_FSYNC", c.failing);
+        env.insert("FAILING_FSYNC_FOLDER", QFileInfo(dir.path()).canonicalFilePath());
+        // The sanitizer's runtime need not come first: the library only
+        // replaces fsync.
+        env.insert("ASAN_OPTIONS",
+                   env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        const ProcessResult result = c.in_place
+                                         ? run_unprivileged(PDF_WRITE_PROBE, {path, "@5000"}, env)
+                                         : run_process(PDF_WRITE_PROBE, {path, "@5000"}, env);
+        QFile::setPermissions(dir.path(), EVERYONE_READS);
+        EXPECT_TRUE(result.output.startsWith(outcome(EIO, c.old_file)))
+            << result.output.toStdString();
+        EXPECT_TRUE(contents(path) == (c.new_in_place ? pattern(5000, 'n') : old));
+        EXPECT_EQ(entries(dir.path()), QStringList{"Brood.pdf"});
+    }
+}
+
+} // namespace
