@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTimer>
+#include <algorithm>
 
 namespace panuvo {
 
@@ -112,6 +113,11 @@ void WorksheetGrid::catch_up() {
     for (WorksheetBlock* block : blocks_)
         block->lay_out();
     catch_up_timer_->stop();
+}
+
+bool WorksheetGrid::caught_up() const {
+    return rows_behind_ == 0 && std::none_of(blocks_.begin(), blocks_.end(),
+                                             [](auto* block) { return block->layout_behind(); });
 }
 
 // A screen reader reads every row from its widgets, in view or not.

@@ -84,6 +84,8 @@ public:
     // their texts and layout now.
     int rows_behind() const { return rows_behind_; }
     void catch_up();
+    // No row and no block waits for anything.
+    bool caught_up() const;
 
     // Gives every block the column widths and every RowLabel its height;
     // does nothing when they are those already set.
