@@ -197,7 +197,9 @@ private:
     // The amount texts in grid order, ingredient rows and then the extra
     // rows, each with its row name.
     std::vector<RowText> row_texts() const;
-    void move_rows_to_names(const QStringList& old_names, const NameMap& map);
+    void move_rows_to_names(Lang old_language);
+    bool names_in_place(Lang from, Lang to);
+    const QHash<QString, int>& rows_by_name(Lang lang, qsizetype rows);
     void reset_extra_names();
     void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
@@ -214,6 +216,9 @@ private:
     std::unique_ptr<WorksheetGrid> worksheet_grid_;
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
     std::array<std::optional<QStringList>, LANGUAGES.size()> label_texts_;
+    std::array<std::array<std::optional<bool>, LANGUAGES.size()>, LANGUAGES.size()> names_in_place_;
+    std::array<std::optional<std::pair<qsizetype, QHash<QString, int>>>, LANGUAGES.size()>
+        rows_by_name_;
     QPointer<QWidget> return_focus_;
     SheetHistory history_;
     SheetSnapshot step_before_;

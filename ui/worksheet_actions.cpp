@@ -76,10 +76,9 @@ void IngredientApp::reset_values() {
 
 void IngredientApp::set_language(Lang new_language) {
     const SheetStep step(*this);
-    const QStringList old_names = get_ingredients();
-    const NameMap& map = data_.INGREDIENT_MAPS.map(language, new_language);
+    const Lang old_language = language;
     language = new_language;
-    move_rows_to_names(old_names, map);
+    move_rows_to_names(old_language);
     reset_extra_names();
     update_language();
     translate_marks();
@@ -87,18 +86,52 @@ void IngredientApp::set_language(Lang new_language) {
     fit_to_content();
 }
 
+// Whether the map from `from` to `to` sends every name to the one at its own
+// row. The lists and maps are the program's constants: each pair is looked
+// at once.
+bool IngredientApp::names_in_place(Lang from, Lang to) {
+    std::optional<bool>& known = names_in_place_[index_of(from)][index_of(to)];
+    if (!known) {
+        const QStringList& old_names = data_.INGREDIENTS[index_of(from)];
+        const QStringList& new_names = data_.INGREDIENTS[index_of(to)];
+        const NameMap& map = data_.INGREDIENT_MAPS.map(from, to);
+        bool in_place = new_names.size() == old_names.size();
+        for (qsizetype i = 0; i < new_names.size() && in_place; ++i)
+            in_place = map.lookup(old_names[i]) == new_names[i];
+        known = in_place;
+    }
+    return *known;
+}
+
+// The extra rows, and the first `rows` ingredient rows under the names of
+// `lang` at their positions: made once per language and kept.
+const QHash<QString, int>& IngredientApp::rows_by_name(Lang lang, qsizetype rows) {
+    std::optional<std::pair<qsizetype, QHash<QString, int>>>& kept = rows_by_name_[index_of(lang)];
+    if (!kept || kept->first != rows) {
+        const QStringList& names = data_.INGREDIENTS[index_of(lang)];
+        QHash<QString, int> keyed;
+        keyed.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
+        for (const QString& key : EXTRA_INGREDIENTS)
+            keyed.insert(key, entries.value(key));
+        for (int i = 0; i < int(rows); ++i)
+            keyed.insert(names[i], i);
+        kept.emplace(rows, std::move(keyed));
+    }
+    return kept->second;
+}
+
 // Every row keeps its field, with its text and its place, under the new name
 // at its position; then each remembered text goes back to the field that its
 // name keys now. The reader's lists are aligned, so the map sends every name
 // to the one at its own row and each field takes back the text it has: then
 // nothing needs remembering, and only the fields' states are set.
-void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameMap& map) {
+void IngredientApp::move_rows_to_names(Lang old_language) {
     WorksheetGrid& grid = *worksheet_grid_;
+    const QStringList& old_names = data_.INGREDIENTS[index_of(old_language)];
     const QStringList& new_names = get_ingredients();
+    const NameMap& map = data_.INGREDIENT_MAPS.map(old_language, language);
     const qsizetype rows = std::min(new_names.size(), old_names.size());
-    bool in_place = new_names.size() == old_names.size();
-    for (qsizetype i = 0; i < rows && in_place; ++i)
-        in_place = map.lookup(old_names[i]) == new_names[i];
+    const bool in_place = names_in_place(old_language, language);
 
     QHash<QString, QString> remembered;
     if (!in_place)
@@ -106,17 +139,8 @@ void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameM
             if (const std::optional<QString> name = map.lookup(old); name && entries.contains(old))
                 remembered.insert(*name, grid.text(entries.value(old), Field::amount));
 
-    const QStringList& label_text = label_texts(language);
-    QHash<QString, int> rekeyed;
-    rekeyed.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
-    for (const QString& key : EXTRA_INGREDIENTS)
-        rekeyed.insert(key, entries.value(key));
-    for (int i = 0; i < int(rows); ++i) {
-        grid.set_label(i, label_text[i]);
-        grid.set_accessible_name(i, Field::amount, new_names[i]);
-        rekeyed.insert(new_names[i], i);
-    }
-    entries = std::move(rekeyed);
+    grid.name_ingredient_rows(label_texts(language).mid(0, rows), new_names.mid(0, rows));
+    entries = rows_by_name(language, rows);
 
     const bool enabled = !secondary_window_open();
     if (in_place) {

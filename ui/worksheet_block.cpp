@@ -14,6 +14,10 @@ WorksheetBlock::WorksheetBlock(QWidget* parent, std::function<void()> before_pai
     // and asking 32 grids of 128 widgets for their sizes took half of a
     // language switch at 2,000 rows.
     grid_->setSizeConstraint(QLayout::SetNoConstraint);
+    // Takes its size and no more: a block that could grow would have the
+    // stack ask its grid whether it wants to, which counts all its rows
+    // again after every change of the column widths.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void WorksheetBlock::set_size_hint(QSize size) {

@@ -83,9 +83,9 @@ void WorksheetGrid::add_ingredient_row(const QString& label, const QString& amou
     const int row = row_count();
     QWidget* block = new_row_parent();
     Row& added = rows_.emplace_back();
-    added.label_text = label;
+    ingredient_labels_ << label;
+    ingredient_names_ << amount_name;
     added.amount_text = QStringLiteral("0");
-    added.amount_name = amount_name;
     added.label = new RowLabel(label, block);
     added.amount = new_field(row, Field::amount, added.amount_text, amount_name);
     place(added.label, row, 0, {});
@@ -113,12 +113,15 @@ const QString& WorksheetGrid::text(int row, Field field) const {
 }
 
 const QString& WorksheetGrid::label(int row) const {
-    return rows_[std::size_t(row)].label_text;
+    return row < ingredient_labels_.size() ? ingredient_labels_[row]
+                                           : rows_[std::size_t(row)].label_text;
 }
 
 const QString& WorksheetGrid::accessible_name(int row, Field field) const {
     const Row& r = rows_[std::size_t(row)];
-    return field == Field::amount ? r.amount_name : r.name_name;
+    if (field == Field::name)
+        return r.name_name;
+    return row < ingredient_names_.size() ? ingredient_names_[row] : r.amount_name;
 }
 
 void WorksheetGrid::set_text(int row, Field field, const QString& text) {
@@ -141,9 +144,10 @@ void WorksheetGrid::changed(int row, Field field) {
 
 void WorksheetGrid::set_label(int row, const QString& text) {
     Row& r = rows_[std::size_t(row)];
-    if (r.label_text == text)
+    QString& held = row < ingredient_labels_.size() ? ingredient_labels_[row] : r.label_text;
+    if (held == text)
         return;
-    r.label_text = text;
+    held = text;
     show(row, LABEL);
 }
 
@@ -151,11 +155,36 @@ void WorksheetGrid::set_accessible_name(int row, Field field, const QString& nam
     Row& r = rows_[std::size_t(row)];
     if (field == Field::name && !r.name)
         return;
-    QString& held = field == Field::amount ? r.amount_name : r.name_name;
+    QString& held = field == Field::name             ? r.name_name
+                    : row < ingredient_names_.size() ? ingredient_names_[row]
+                                                     : r.amount_name;
     if (held == name)
         return;
     held = name;
     show(row, field == Field::amount ? AMOUNT_NAME : NAME_NAME);
+}
+
+// A language's lists are kept as they are given, shared: a switch copies no
+// name, and a switch back to a language seen before compares none.
+void WorksheetGrid::name_ingredient_rows(const QStringList& labels, const QStringList& names) {
+    const qsizetype rows = ingredient_labels_.size();
+    const auto fitted = [rows](const QStringList& now, const QStringList& given) {
+        if (given.size() == rows)
+            return given;
+        QStringList merged = now; // a shorter list leaves the rows below it as they are
+        for (qsizetype row = 0; row < std::min(rows, given.size()); ++row)
+            merged[row] = given[row];
+        return merged;
+    };
+    const bool new_labels = ingredient_labels_ != labels;
+    const bool new_names = ingredient_names_ != names;
+    if (!new_labels && !new_names)
+        return;
+    ingredient_labels_ = fitted(ingredient_labels_, labels);
+    ingredient_names_ = fitted(ingredient_names_, names);
+    const std::uint8_t parts = (new_labels ? LABEL : 0) | (new_names ? AMOUNT_NAME : 0);
+    for (int row = 0; row < int(rows); ++row)
+        show(row, parts);
 }
 
 bool WorksheetGrid::enabled(int row, Field field) const {
@@ -273,14 +302,14 @@ void WorksheetGrid::write(int row) {
     const std::uint8_t parts = std::exchange(r.behind, 0);
     --rows_behind_;
     const QScopedValueRollback own_write(writing_, true);
-    if ((parts & LABEL) && r.label->text() != r.label_text)
-        r.label->setText(r.label_text);
+    if ((parts & LABEL) && r.label->text() != label(row))
+        r.label->setText(label(row));
     if (parts & AMOUNT_TEXT)
         set_field_text(r.amount, r.amount_text);
     if (parts & NAME_TEXT)
         set_field_text(r.name, r.name_text);
-    if ((parts & AMOUNT_NAME) && r.amount->accessibleName() != r.amount_name)
-        r.amount->setAccessibleName(r.amount_name);
+    if ((parts & AMOUNT_NAME) && r.amount->accessibleName() != accessible_name(row, Field::amount))
+        r.amount->setAccessibleName(accessible_name(row, Field::amount));
     if ((parts & NAME_NAME) && r.name->accessibleName() != r.name_name)
         r.name->setAccessibleName(r.name_name);
     for (auto [part, edit] : {std::pair(AMOUNT_STATE, r.amount), std::pair(NAME_STATE, r.name)})

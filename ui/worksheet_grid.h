@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <climits>
 #include <cstdint>
@@ -66,6 +67,9 @@ public:
     void set_text(int row, Field field, const QString& text);
     void set_label(int row, const QString& text);
     void set_accessible_name(int row, Field field, const QString& name);
+    // The labels and the amount fields' names of the ingredient rows, in row
+    // order; rows past a shorter list keep theirs.
+    void name_ingredient_rows(const QStringList& labels, const QStringList& names);
 
     bool enabled(int row, Field field) const;
     void set_enabled(int row, Field field, bool enabled);
@@ -116,14 +120,15 @@ private:
         AMOUNT_STATE = 32, // the news of a new enabled state
         NAME_STATE = 64,
     };
+    // An ingredient row's label and amount name are in the lists below.
     struct Row {
         QLabel* label = nullptr;
         QLineEdit* amount = nullptr;
         QLineEdit* name = nullptr; // extra rows only
-        QString label_text;
+        QString label_text;        // extra rows only
         QString amount_text;
         QString name_text;
-        QString amount_name;
+        QString amount_name; // extra rows only
         QString name_name;
         QString note;
         bool amount_enabled = true;
@@ -160,6 +165,8 @@ private:
     QVBoxLayout* stack_;
     std::vector<WorksheetBlock*> blocks_;
     std::vector<Row> rows_;
+    QStringList ingredient_labels_;
+    QStringList ingredient_names_;
     WorksheetColumns columns_;
     bool screen_reader_ = QAccessible::isActive(); // or another assistive technology
     bool writing_ = false;                         // the grid's own writes, not the typing
