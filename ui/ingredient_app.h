@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QWidget;
 
 namespace panuvo {
@@ -179,9 +180,11 @@ private:
     QLineEdit* focused_field() const;
     void begin_sheet_step();
     void end_sheet_step();
+    void keep_for_next_step();
     void begin_locked_step();
     void end_locked_step();
-    SheetSnapshot sheet_snapshot() const;
+    // The sheet as it is; without its amounts, for the start and end of a step.
+    SheetSnapshot sheet_snapshot(bool with_amounts = true) const;
     void show_snapshot(const SheetSnapshot& sheet);
 
     // Names the extra row's two fields for screen readers by what it shows
@@ -222,6 +225,8 @@ private:
     QPointer<QWidget> return_focus_;
     SheetHistory history_;
     SheetSnapshot step_before_;
+    std::vector<QString> spare_amounts_;
+    QTimer* spare_release_ = nullptr; // owned by the main window
     int step_depth_ = 0;
     bool locked_step_ = false;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};

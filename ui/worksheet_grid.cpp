@@ -131,9 +131,49 @@ void WorksheetGrid::set_text(int row, Field field, const QString& text) {
     QString& held = field == Field::amount ? r.amount_text : r.name_text;
     if (held == text)
         return;
+    if (field == Field::amount)
+        keep_for_journal(row);
     held = text;
     show(row, field == Field::amount ? AMOUNT_TEXT : NAME_TEXT);
     changed(row, field);
+}
+
+void WorksheetGrid::begin_journal(std::vector<QString> buffer) {
+    journaling_ = true;
+    journal_ = std::move(buffer);
+    journal_.clear();
+    journaled_.clear();
+}
+
+// The text it replaces is the row's own, moved and not copied.
+void WorksheetGrid::keep_for_journal(int row) {
+    if (!journaling_)
+        return;
+    if (journaled_.empty()) {
+        journal_.resize(rows_.size());
+        journaled_.assign(rows_.size(), false);
+    }
+    if (!journaled_[std::size_t(row)]) {
+        journaled_[std::size_t(row)] = true;
+        journal_[std::size_t(row)] = std::move(rows_[std::size_t(row)].amount_text);
+    }
+}
+
+std::vector<QString> WorksheetGrid::end_journal(bool& changed) {
+    journaling_ = false;
+    changed = false;
+    std::vector<QString> before = std::move(journal_);
+    before.resize(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const QString& now = rows_[row].amount_text;
+        if (journaled_.empty() || !journaled_[row])
+            before[row] = now;
+        else if (!changed) // a row written back to its text is no change
+            changed = before[row] != now;
+    }
+    journal_.clear();
+    journaled_.clear();
+    return before;
 }
 
 void WorksheetGrid::changed(int row, Field field) {
@@ -271,6 +311,7 @@ void WorksheetGrid::typed(int row, Field field) {
         r.name_text = r.name->text();
         r.behind &= ~NAME_TEXT;
     } else {
+        keep_for_journal(row);
         r.amount_text = r.amount->text();
         r.behind &= ~AMOUNT_TEXT;
     }

@@ -91,6 +91,14 @@ public:
     // No row and no block waits for anything.
     bool caught_up() const;
 
+    // The amount texts that writes replace, kept from begin_journal on for
+    // an undo step: moved out of the rows, not copied. end_journal hands back
+    // every amount as it was then, and tells whether any differs from now.
+    // `buffer`, emptied, holds the journal: the one of a step that undo let
+    // go, so that no step asks the allocator for a block of every row.
+    void begin_journal(std::vector<QString> buffer = {});
+    std::vector<QString> end_journal(bool& changed);
+
     // Gives every block the column widths and every RowLabel its height;
     // does nothing when they are those already set.
     void apply(const WorksheetColumns& columns);
@@ -141,6 +149,7 @@ private:
     QLineEdit* new_field(int row, Field field, const QString& text, const QString& name);
     void place(QWidget* widget, int row, int column, Qt::Alignment alignment);
     void typed(int row, Field field);
+    void keep_for_journal(int row);
     void changed(int row, Field field);
 
     // Shows `parts` of the row now if it is in view, or later.
@@ -179,6 +188,9 @@ private:
     std::vector<int> behind_;
     std::size_t behind_done_ = 0;
     int rows_behind_ = 0;
+    bool journaling_ = false;
+    std::vector<QString> journal_; // by row: the amount before the step's first write
+    std::vector<bool> journaled_;
     QTimer* catch_up_timer_;
 };
 
