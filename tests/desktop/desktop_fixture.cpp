@@ -14,7 +14,7 @@ void DesktopFixture::SetUp() {
     root->setObjectName(QStringLiteral("main_window"));
     app = std::make_unique<IngredientApp>(root, AppServices{data, dialogs, desktop, 1});
     ASSERT_TRUE(app->started());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(root));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root, WAIT_MS));
     ASSERT_TRUE(wait_for([this] { return has_keyboard(root); }));
 }
 
@@ -36,7 +36,7 @@ QString DesktopFixture::x_focus() {
 }
 
 bool DesktopFixture::wait_for(const std::function<bool()>& done) {
-    return QTest::qWaitFor(done, 10'000);
+    return QTest::qWaitFor(done, WAIT_MS);
 }
 
 bool DesktopFixture::has_keyboard(QWidget* window) {

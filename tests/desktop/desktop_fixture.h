@@ -13,6 +13,10 @@ namespace panuvo::testing {
 
 // The main window on the X session, with Qt's real boxes and a recording
 // desktop, once it is on screen and active.
+// How long a window may take to appear or take the keyboard: a bound that
+// ends a run gone wrong, long enough for a machine under load.
+inline constexpr int WAIT_MS = 10'000;
+
 class DesktopFixture : public ::testing::Test {
 protected:
     void SetUp() override;

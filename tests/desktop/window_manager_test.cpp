@@ -46,7 +46,7 @@ protected:
                                                      }};
         for (const auto& open : openers) {
             QWidget* window = open();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WAIT_MS));
             ASSERT_TRUE(wait_for([window] { return has_keyboard(window); }))
                 << window->objectName().toStdString();
             check(window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/virtual_display.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -7,9 +9,9 @@
 
 namespace panuvo::testing {
 
-// A private X server (Xvfb) for a whole test program, with the openbox
-// window manager on it when asked for. The program's own DISPLAY points at
-// it while it lives, so that Qt's xcb platform and the X tools use it.
+// A private X server for a whole test program, with the openbox window
+// manager on it when asked for. The program's own DISPLAY points at it while
+// it lives, so that Qt's xcb platform and the X tools use it.
 class XSession {
 public:
     enum class WindowManager { none, openbox };
@@ -26,10 +28,9 @@ public:
     static QString run(const QString& tool, const QStringList& arguments);
 
 private:
-    bool start_server();
     bool start_openbox();
 
-    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<VirtualDisplay> display_;
     std::unique_ptr<QProcess> manager_;
     QString failure_;
 };
