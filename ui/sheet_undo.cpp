@@ -111,7 +111,8 @@ void IngredientApp::keep_for_next_step() {
         spare_release_ = new QTimer(root);
         spare_release_->setSingleShot(true);
         spare_release_->setInterval(0);
-        QObject::connect(spare_release_, &QTimer::timeout, root, [this] { spare_amounts_.clear(); });
+        QObject::connect(spare_release_, &QTimer::timeout, root,
+                         [this] { spare_amounts_.clear(); });
     }
     spare_release_->start();
 }
