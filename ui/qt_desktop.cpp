@@ -1,8 +1,8 @@
 #include "ui/qt_desktop.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QList>
 #include <QProcess>
