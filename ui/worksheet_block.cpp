@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QPaintEvent>
 
 namespace panuvo {
 
-WorksheetBlock::WorksheetBlock(QWidget* parent, std::function<void()> before_paint)
+WorksheetBlock::WorksheetBlock(QWidget* parent, std::function<void(const QRect&)> before_paint)
     : QWidget(parent), grid_(new QGridLayout(this)), before_paint_(std::move(before_paint)) {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(0);
@@ -71,7 +72,7 @@ bool WorksheetBlock::holds_focus() const {
 bool WorksheetBlock::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Paint:
-        before_paint_();
+        before_paint_(static_cast<QPaintEvent*>(event)->rect());
         break;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:

@@ -19,8 +19,9 @@ namespace panuvo {
 // meanwhile and gives them the activation they missed, before it is painted.
 class WorksheetBlock : public QWidget {
 public:
-    // `before_paint` runs before each paint of the block, ahead of its rows.
-    WorksheetBlock(QWidget* parent, std::function<void()> before_paint);
+    // `before_paint` runs before each paint of the block, ahead of its rows,
+    // with the part of the block about to be painted.
+    WorksheetBlock(QWidget* parent, std::function<void(const QRect&)> before_paint);
 
     QGridLayout* grid() const { return grid_; }
     // The block's size, which its rows fill: the sum of the column widths by
@@ -28,6 +29,10 @@ public:
     void set_size_hint(QSize size);
     QSize sizeHint() const override { return size_hint_; }
     QSize minimumSizeHint() const override { return size_hint_; }
+    // Rows of labels and line fields have one height at any width. Asked of
+    // the grid, the question would measure all of its rows again after each
+    // change of the column widths.
+    bool hasHeightForWidth() const override { return false; }
     bool asleep() const { return asleep_; }
     bool layout_behind() const { return layout_behind_; }
     void sleep();
@@ -42,7 +47,7 @@ private:
     bool holds_focus() const;
 
     QGridLayout* grid_;
-    std::function<void()> before_paint_;
+    std::function<void(const QRect&)> before_paint_;
     QSize size_hint_;
     bool asleep_ = false;
     bool layout_behind_ = false;

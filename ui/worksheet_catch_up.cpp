@@ -19,11 +19,20 @@ namespace {
 // loop while it is idle: about a millisecond each.
 constexpr int CATCH_UP_ROWS = 2 * BLOCK_ROWS;
 constexpr int CATCH_UP_BLOCKS = 2;
+// The catch-up begins once the window has painted what changed, so that
+// no paint waits for it; a change that paints nothing starts it after a
+// frame.
+constexpr int WITHOUT_PAINT_MS = 16;
 
 } // namespace
 
 bool WorksheetGrid::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::UpdateRequest:
+        // The window paints as this returns; the catch-up comes after it.
+        if (watched == window_ && catch_up_timer_->isActive())
+            catch_up_timer_->start(0);
+        break;
     case QEvent::LanguageChange:
         return watched == frame_;
     case QEvent::Show:
@@ -34,8 +43,7 @@ bool WorksheetGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::LayoutRequest:
         // A sleeping block leaves its rows where they are, for the catch-up.
         if (auto* block = dynamic_cast<WorksheetBlock*>(watched); block && block->asleep())
-            if (!catch_up_timer_->isActive())
-                catch_up_timer_->start();
+            schedule_catch_up();
         break;
     default:
         break;
@@ -82,7 +90,14 @@ QRect WorksheetGrid::row_area(int row) const {
     return area;
 }
 
+void WorksheetGrid::schedule_catch_up() {
+    if (!catch_up_timer_->isActive())
+        catch_up_timer_->start(WITHOUT_PAINT_MS);
+}
+
 void WorksheetGrid::catch_up_some() {
+    if (catch_up_timer_->interval() != 0)
+        catch_up_timer_->start(0); // the rest, turn after turn
     int written = 0;
     while (written < CATCH_UP_ROWS && behind_done_ < behind_.size()) {
         const int row = behind_[behind_done_++];

@@ -32,8 +32,9 @@ WorksheetGrid::WorksheetGrid(QScrollArea* scroll, QWidget* frame)
     stack_->setSpacing(0);
     frame->installEventFilter(this);
     scroll->viewport()->installEventFilter(this);
+    window_->installEventFilter(this);
     // Owned by the frame, it goes with the widgets it writes.
-    catch_up_timer_->setInterval(0);
+    catch_up_timer_->setSingleShot(false);
     QObject::connect(catch_up_timer_, &QTimer::timeout, frame, [this] { catch_up_some(); });
     QAccessible::installActivationObserver(this);
 }
@@ -45,11 +46,13 @@ WorksheetGrid::~WorksheetGrid() {
 QWidget* WorksheetGrid::new_row_parent() {
     if (row_count() % BLOCK_ROWS == 0) {
         const int index = block_count();
-        auto* block = new WorksheetBlock(frame_, [this, index] {
-            // Rows come into view ahead of their paint; this only makes sure.
+        auto* block = new WorksheetBlock(frame_, [this, index](const QRect& painted) {
+            // Rows come into view ahead of their paint; this only makes sure,
+            // for the rows the paint reaches.
             const int end = std::min(row_count(), (index + 1) * BLOCK_ROWS);
             for (int row = index * BLOCK_ROWS; row < end; ++row)
-                write(row);
+                if (rows_[std::size_t(row)].behind != 0 && row_area(row).intersects(painted))
+                    write(row);
         });
         for (int column = 0; column < int(columns_.widths.size()); ++column)
             block->grid()->setColumnMinimumWidth(column, columns_.widths[column]);
@@ -331,8 +334,7 @@ void WorksheetGrid::show(int row, std::uint8_t parts) {
     }
     if (!queued) {
         behind_.push_back(row);
-        if (!catch_up_timer_->isActive())
-            catch_up_timer_->start();
+        schedule_catch_up();
     }
 }
 

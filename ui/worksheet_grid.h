@@ -40,8 +40,9 @@ enum class Field { amount, name };
 // scroll area's view take a new text at once. Rows out of view take theirs
 // later, before anyone can meet them: when they scroll into view, when one of
 // their fields takes the focus, when a widget is asked for here, and else a
-// few blocks at a time whenever the event loop has nothing else to do (about
-// 20 ms for 2,000 rows). While an assistive technology follows the program,
+// few blocks at a time in the turns of the event loop after the window has
+// painted the change (a frame after it when it paints nothing), about 20 ms
+// for 2,000 rows. While an assistive technology follows the program,
 // every row takes its texts at once, as a screen reader reads them from the
 // widgets. Enabled and disabled states and marks are set at once, always.
 class WorksheetGrid : public QObject, private QAccessible::ActivationObserver {
@@ -166,6 +167,7 @@ private:
     void follow_view();
     bool in_view(int row) const { return row >= first_seen_ && row <= last_seen_; }
     QRect row_area(int row) const; // in its block
+    void schedule_catch_up();
     void catch_up_some();
 
     QScrollArea* scroll_;
