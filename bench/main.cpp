@@ -10,9 +10,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -77,6 +78,45 @@ void print_goals(const std::vector<std::string>& labels, const CollectingReporte
         }
 }
 
+// The actions whose time, with their repaint, should not grow with the
+// catalogue: at 2,000 rows at most twice the shipped catalogue's, in the
+// same run. The total, which reads every row, within a 60 Hz frame.
+constexpr std::string_view SCALING_ACTIONS[] = {"reset_values",
+                                                "rescale_values",
+                                                "set_language",
+                                                "load_recipe",
+                                                "enter_in_multiplication_window",
+                                                "choose_in_recipe_window",
+                                                "open_multiplication_window"};
+constexpr double SCALING_GOAL = 2;
+constexpr double FRAME_MS = 1000.0 / 60;
+
+void print_scaling(const std::string& small, const std::string& large,
+                   const CollectingReporter& reporter) {
+    const auto ms_of = [&reporter](const std::string& benchmark) -> std::optional<double> {
+        const auto found = reporter.medians.find(benchmark);
+        if (found == reporter.medians.end() || !found->second.contains("ms"))
+            return std::nullopt;
+        return found->second.at("ms");
+    };
+    std::cout << "\n| Operation, with its repaint | " << small << " (ms) | " << large << " (ms) | "
+              << large << " / " << small << " | Goal |\n|---|---|---|---|---|\n";
+    for (const Operation& operation : make_operations()) {
+        const std::optional<double> a = ms_of("op/" + operation.name + "/" + small);
+        const std::optional<double> b = ms_of("op/" + operation.name + "/" + large);
+        if (!a || !b)
+            continue;
+        const double ratio = *b / *a;
+        std::string goal;
+        if (std::ranges::find(SCALING_ACTIONS, operation.name) != std::end(SCALING_ACTIONS))
+            goal = "<= 2x: " + std::string(ratio <= SCALING_GOAL ? "met" : "**missed**");
+        else if (operation.name == "calculate_total")
+            goal = "<= 16.7 ms: " + std::string(*b <= FRAME_MS ? "met" : "**missed**");
+        std::cout << "| " << operation.name << " | " << *a << " | " << *b << " | " << ratio << " | "
+                  << goal << " |\n";
+    }
+}
+
 std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QString& dir) {
     auto loaded = load_reference_data(dir);
     if (!loaded.ok()) {
@@ -87,8 +127,9 @@ std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QSt
     for (const QString& name : {INGREDIENTS_FILE, CONVERSIONS_FILE, RECIPES_FILE})
         catalogue.xml_bytes += QFileInfo(data_file_path(dir, name)).size();
     AppOnScreen shown(catalogue.data);
-    for (const QLabel* label : shown.app->labels)
-        catalogue.row_labels << label->text();
+    const WorksheetGrid& grid = shown.app->worksheet_grid();
+    for (int row = 0; row < grid.row_count(); ++row)
+        catalogue.row_labels << grid.label(row);
     return catalogue;
 }
 
@@ -119,6 +160,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     close_operation_windows();
     print_goals({shipped->label, large->label}, reporter);
+    print_scaling(shipped->label, large->label, reporter);
     benchmark::Shutdown();
     return 0;
 }

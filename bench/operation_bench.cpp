@@ -7,8 +7,12 @@
 
 #include "sharing/pdf_writer.h"
 #include "sharing/sheet_listing.h"
+#include "ui/multiplication_window.h"
+#include "ui/recipe_window.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace panuvo::bench {
@@ -20,6 +24,18 @@ constexpr int PDF_LINES = 1000;
 
 void nothing(IngredientApp&) {}
 
+void close_windows(IngredientApp& app) {
+    app.on_mult_window_close();
+    app.on_recipe_window_close();
+}
+
+bool press(QWidget* window, const char* button) {
+    auto* found = window ? window->findChild<QPushButton*>(button) : nullptr;
+    if (found)
+        found->click();
+    return found && !window->isVisible();
+}
+
 // The window's listing, its lines repeated to PDF_LINES.
 SheetListing long_listing(const IngredientApp& app) {
     const SheetListing listing = build_sheet_listing(app.sheet_texts());
@@ -29,39 +45,61 @@ SheetListing long_listing(const IngredientApp& app) {
     return sized;
 }
 
-// Times `run` and the work it leaves behind; `setup` runs untimed first.
-template <class Setup, class Run>
-void measure_with_repaint(benchmark::State& state, Setup setup, Run run) {
+// Times `run` and the work it leaves behind until the last paint; `setup`
+// runs untimed first, and so does `catch_up`, which waits until the rows out
+// of view have caught up (counter catch_up_ms, from the start of the run).
+template <class Setup, class Run, class CatchUp>
+void measure_with_repaint(benchmark::State& state, Setup setup, Run run, CatchUp catch_up) {
     double call_ms = 0;
+    double catch_up_ms = 0;
     for (auto _ : state) {
         setup();
         settle();
+        catch_up();
         const Clock::time_point start = Clock::now();
         const bool ok = run();
         const Clock::time_point called = Clock::now();
-        settle();
+        const Clock::time_point painted = std::max(called, settle());
+        catch_up();
         if (!ok)
             return state.SkipWithError("the operation failed");
         call_ms += ms_between(start, called);
-        state.SetIterationTime(ms_between(start, Clock::now()) / 1e3);
+        catch_up_ms += ms_between(start, Clock::now());
+        state.SetIterationTime(ms_between(start, painted) / 1e3);
     }
     state.counters["call_ms"] = benchmark::Counter(call_ms, benchmark::Counter::kAvgIterations);
+    state.counters["catch_up_ms"] =
+        benchmark::Counter(catch_up_ms, benchmark::Counter::kAvgIterations);
 }
 
-// One window per catalogue, built by the first operation that needs it.
-std::map<std::string, std::unique_ptr<AppOnScreen>> open_windows;
+// One main window at a time, kept for the operations of its catalogue: two
+// windows would take the activation from each other at every resize.
+std::unique_ptr<AppOnScreen> open_window;
+std::string open_label;
+
+AppOnScreen& window_for(const BenchCatalogue& catalogue) {
+    if (open_label != catalogue.label) {
+        open_window.reset();
+        open_window = std::make_unique<AppOnScreen>(catalogue.data);
+        open_label = catalogue.label;
+    }
+    return *open_window;
+}
 
 void run_operation(benchmark::State& state, const BenchCatalogue& catalogue,
                    const Operation& operation) {
-    std::unique_ptr<AppOnScreen>& window = open_windows[catalogue.label];
-    if (!window)
-        window = std::make_unique<AppOnScreen>(catalogue.data);
-    if (!window->painted)
+    AppOnScreen& window = window_for(catalogue);
+    if (!window.painted)
         return state.SkipWithError("the main window was not painted");
-    IngredientApp& app = *window->app;
+    IngredientApp& app = *window.app;
     operation.prepare(app);
     measure_with_repaint(
-        state, [&] { operation.setup(app); }, [&] { return operation.run(app); });
+        state, [&] { operation.setup(app); }, [&] { return operation.run(app); },
+        [&] { wait_for_catch_up(app); });
+    // The next benchmark finds the main window unlocked.
+    app.on_mult_window_close();
+    app.on_recipe_window_close();
+    settle();
 }
 
 void rewrite_floor_fields(benchmark::State& state, const BenchCatalogue& catalogue) {
@@ -77,7 +115,8 @@ void rewrite_floor_fields(benchmark::State& state, const BenchCatalogue& catalog
             for (QLineEdit* field : fields)
                 field->setText(flip ? QStringLiteral("25.0") : QStringLiteral("12.5"));
             return true;
-        });
+        },
+        [] {});
 }
 
 } // namespace
@@ -92,16 +131,17 @@ std::vector<Operation> make_operations() {
         {"calculate_total", fill_every_row,
          [flip](IngredientApp& app) {
              *flip = !*flip;
-             app.entries.value(app.get_ingredients().front())
-                 ->setText(*flip ? QStringLiteral("1") : QStringLiteral("2"));
+             app.worksheet_grid().set_text(0, Field::amount,
+                                           *flip ? QStringLiteral("1") : QStringLiteral("2"));
          },
          [](IngredientApp& app) { return app.calculate_total(), true; }},
         {"reset_values", nothing, fill_every_row,
          [](IngredientApp& app) { return app.reset_values(), true; }},
         {"rescale_values", nothing, fill_every_row,
          [](IngredientApp& app) { return app.rescale_values(NEW_TOTAL), true; }},
-        // Alternates between the first two recipes of the book.
-        {"load_recipe", nothing, [](IngredientApp& app) { app.enable_ui_elements(); },
+        // On a sheet whose every row is filled, alternating between the first
+        // two recipes of the book.
+        {"load_recipe", nothing, fill_every_row,
          [second](IngredientApp& app) {
              *second = !*second;
              app.load_recipe(app.get_recipe_names().value(*second ? 1 : 0));
@@ -115,6 +155,37 @@ std::vector<Operation> make_operations() {
         {"sheet_listing", fill_every_row, nothing,
          [](IngredientApp& app) {
              return !build_sheet_listing(app.sheet_texts()).total_line.isEmpty();
+         }},
+        // The windows as a baker meets them, each until the main window and
+        // the new window are painted: opening them from the unlocked main
+        // window, Enter on 12 pieces of 80 g, the choice of a recipe.
+        {"open_multiplication_window", fill_every_row, close_windows,
+         [](IngredientApp& app) { return app.open_multiplication_window(), true; }},
+        {"enter_in_multiplication_window", nothing,
+         [](IngredientApp& app) {
+             close_windows(app);
+             fill_every_row(app);
+             app.open_multiplication_window();
+             settle();
+             auto* window = static_cast<MultiplicationWindow*>(app.mult_window.data());
+             window->counts().front()->setText(QStringLiteral("12"));
+             window->weights().front()->setText(QStringLiteral("80"));
+         },
+         [](IngredientApp& app) { return press(app.mult_window, "enter_btn"); }},
+        {"open_recipe_window", fill_every_row, close_windows,
+         [](IngredientApp& app) { return app.open_recipe_window(), true; }},
+        {"choose_in_recipe_window", nothing,
+         [](IngredientApp& app) {
+             close_windows(app);
+             fill_every_row(app);
+             app.open_recipe_window();
+             settle();
+         },
+         [second](IngredientApp& app) {
+             *second = !*second;
+             auto* window = static_cast<RecipeWindow*>(app.recipe_window.data());
+             window->list()->setCurrentRow(*second ? 1 : 0); // a click's selection
+             return !app.recipe_window;
          }},
         {"pdf_1000_lines",
          [listing](IngredientApp& app) {
@@ -144,7 +215,8 @@ void register_operations(const BenchCatalogue& catalogue) {
 }
 
 void close_operation_windows() {
-    open_windows.clear();
+    open_window.reset();
+    open_label.clear();
 }
 
 } // namespace panuvo::bench

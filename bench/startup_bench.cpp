@@ -1,7 +1,7 @@
 // Start-up to a painted window, the program's against the floor's, each
 // first every other time so that both meet the same state of the machine.
-// In process: building IngredientApp until nothing is left to paint
-// (counters floor_ms and x_floor). In a fresh process: from entering main()
+// In process: building IngredientApp until its last paint, once nothing is
+// left to paint (counters floor_ms and x_floor). In a fresh process: from entering main()
 // to the painted window, so creating the QApplication and, for the program,
 // reading the data files count too, with the peak resident memory (VmHWM)
 // once painted and, for the program, after one run of each operation.
@@ -28,7 +28,9 @@ namespace {
 
 const QString PROGRAM_FLAG = QStringLiteral("--fresh-program=");
 const QString FLOOR_FLAG = QStringLiteral("--fresh-floor=");
-constexpr int FRESH_RUNS = 9; // new processes of each window, of which the median counts
+// New processes of each window, started in pairs, of which the median
+// counts: a fresh start-up varies by a few percent from one to the next.
+constexpr int FRESH_RUNS = 31;
 constexpr int PROCESS_LIMIT_MS = 60'000;
 
 // Shows the window, returns the ms from `start` until it is painted; -1 when
@@ -36,7 +38,7 @@ constexpr int PROCESS_LIMIT_MS = 60'000;
 double program_startup_ms(const ReferenceData& data, Clock::time_point start,
                           const std::function<void(IngredientApp&)>& then = {}) {
     AppOnScreen shown(data);
-    const double ms = ms_between(start, Clock::now());
+    const double ms = ms_between(start, shown.painted_at);
     if (shown.painted && then)
         then(*shown.app);
     return shown.painted ? ms : -1;
@@ -44,8 +46,9 @@ double program_startup_ms(const ReferenceData& data, Clock::time_point start,
 
 double floor_startup_ms(const QStringList& labels, Clock::time_point start) {
     const std::unique_ptr<QWidget> window = floor_window(labels, false);
-    const bool painted = shown_and_painted(window.get(), [&] { window->show(); });
-    return painted ? ms_between(start, Clock::now()) : -1;
+    const std::optional<Clock::time_point> painted =
+        shown_and_painted(window.get(), [&] { window->show(); });
+    return painted ? ms_between(start, *painted) : -1;
 }
 
 void in_process(benchmark::State& state, const BenchCatalogue& catalogue) {

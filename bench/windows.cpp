@@ -1,7 +1,5 @@
 #include "bench/windows.h"
 
-#include "data/extra_rows.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -30,12 +28,14 @@ struct PaintCounter : QObject {
         if (event->type() == QEvent::Paint) {
             ++all_paints;
             window_paints += watched == window;
+            last_paint = Clock::now();
         }
         return false;
     }
     const QWidget* window;
     int window_paints = 0;
     int all_paints = 0;
+    Clock::time_point last_paint = Clock::now();
 };
 
 // A layout pass posts the repaint it causes, which the next pass runs.
@@ -71,32 +71,41 @@ QWidget* blocks_of(const QStringList& labels) {
 
 } // namespace
 
-bool shown_and_painted(const QWidget* window, const std::function<void()>& show) {
+std::optional<Clock::time_point> shown_and_painted(const QWidget* window,
+                                                   const std::function<void()>& show) {
     const PaintCounter counter(window);
     show();
     QElapsedTimer waited;
     waited.start();
     while (counter.window_paints == 0) {
         if (waited.elapsed() > PAINT_LIMIT_MS)
-            return false;
+            return std::nullopt;
         QCoreApplication::processEvents();
     }
     settle_with(counter);
-    return true;
+    return counter.last_paint;
 }
 
-void settle() {
-    settle_with(PaintCounter(nullptr));
+Clock::time_point settle() {
+    const PaintCounter counter(nullptr);
+    settle_with(counter);
+    return counter.last_paint;
+}
+
+void wait_for_catch_up(IngredientApp& app) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!app.worksheet_grid().caught_up() && waited.elapsed() < PAINT_LIMIT_MS)
+        QCoreApplication::processEvents();
 }
 
 AppOnScreen::AppOnScreen(const ReferenceData& data) : root(new QWidget) {
     root->setObjectName(QStringLiteral("main_window"));
-    painted = shown_and_painted(root,
-                                [&] {
-                                    app = std::make_unique<IngredientApp>(
-                                        root, AppServices{data, services, services, 0});
-                                }) &&
-              app->started();
+    const std::optional<Clock::time_point> shown = shown_and_painted(root, [&] {
+        app = std::make_unique<IngredientApp>(root, AppServices{data, services, services, 0});
+    });
+    painted = shown && app->started();
+    painted_at = shown.value_or(Clock::now());
 }
 
 AppOnScreen::~AppOnScreen() {
@@ -106,15 +115,11 @@ AppOnScreen::~AppOnScreen() {
 }
 
 void fill_every_row(IngredientApp& app) {
-    int row = 0;
-    const auto fill = [&row](QLineEdit* field) {
-        field->setText(QString::number(row++ % 97 + 0.5));
-        field->setEnabled(true);
-    };
-    for (const QString& name : app.get_ingredients())
-        fill(app.entries.value(name));
-    for (const QString& key : EXTRA_INGREDIENTS)
-        fill(app.entries.value(key));
+    WorksheetGrid& grid = app.worksheet_grid();
+    for (int row = 0; row < grid.row_count(); ++row) {
+        grid.set_text(row, Field::amount, QString::number(row % 97 + 0.5));
+        grid.set_enabled(row, Field::amount, true);
+    }
 }
 
 std::unique_ptr<QWidget> floor_window(const QStringList& labels, bool in_blocks) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The windows the benchmarks measure, and waiting for their paint.
 namespace panuvo::bench {
@@ -20,11 +21,18 @@ inline double ms_between(Clock::time_point from, Clock::time_point to) {
 }
 
 // Runs `show`, then processes events until `window` is painted and nothing
-// is left to paint; false after 10 s without a paint of the window.
-bool shown_and_painted(const QWidget* window, const std::function<void()>& show);
+// is left to paint. The time of the last paint, when the window was on
+// screen as it stays; nothing after 10 s without a paint of the window.
+std::optional<Clock::time_point> shown_and_painted(const QWidget* window,
+                                                   const std::function<void()>& show);
 // Processes events until two passes in a row paint nothing: the layout and
-// repaint work that the last change asked for is done.
-void settle();
+// repaint work that the last change asked for is done. The time of the last
+// paint, or of the call when nothing was painted: work the event loop does
+// while it idles afterwards is no part of what the user waits for.
+Clock::time_point settle();
+// Processes events until the worksheet's rows out of view have caught up
+// with their texts and layout, as the idle event loop brings them.
+void wait_for_catch_up(IngredientApp& app);
 
 // Boxes never shown, prompts cancelled, a desktop that takes every file and
 // URL: a measured operation never waits for a user.
@@ -47,6 +55,7 @@ struct AppOnScreen {
     QPointer<QWidget> root;
     std::unique_ptr<IngredientApp> app;
     bool painted = false;
+    Clock::time_point painted_at; // the last paint of the start-up
 };
 
 // Types an amount into every amount field, the extra rows included (0.5 to

@@ -1,5 +1,6 @@
 #include "ui/ingredient_app.h"
 
+#include "data/extra_rows.h"
 #include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
@@ -18,7 +19,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
     install_accessible_widgets(); // before the window shows itself to screen readers
     toolkit_texts_.use(language);
-    root->setWindowIcon(program_icon()); // the secondary windows take their owner's
+    give_icon_after_first_paint(root);
     create_blocks();
     root->show(); // on screen, still empty, while the notices show
     if (!check_and_install_libraries(root, notice_ms_))
@@ -34,7 +35,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     fit_to_content();
     // The first key the baker types lands in the first amount field, and
     // replaces its "0" as it would after a Tab.
-    QLineEdit* first = amount_fields().front();
+    QLineEdit* first = worksheet_grid_->field(0, Field::amount);
     first->selectAll();
     first->setFocus(Qt::OtherFocusReason);
     root->activateWindow();
@@ -61,10 +62,7 @@ void IngredientApp::disable_ui_elements() {
         button->setEnabled(false);
     if (language_menu)
         language_menu->setEnabled(false);
-    for (QLineEdit* field : entries)
-        field->setEnabled(false);
-    for (QLineEdit* field : extraname_entries)
-        field->setEnabled(false);
+    set_fields_enabled(false);
 }
 
 void IngredientApp::enable_ui_elements() {
@@ -74,11 +72,17 @@ void IngredientApp::enable_ui_elements() {
         language_menu->setEditable(false); // choice from the list only
         language_menu->setEnabled(true);
     }
-    for (QLineEdit* field : entries)
-        field->setEnabled(true);
-    for (QLineEdit* field : extraname_entries)
-        field->setEnabled(true);
+    set_fields_enabled(true);
     end_locked_step();
+}
+
+// The amount fields in grid order, then the extra name fields.
+void IngredientApp::set_fields_enabled(bool enabled) {
+    WorksheetGrid& grid = *worksheet_grid_;
+    for (int row = 0; row < grid.row_count(); ++row)
+        grid.set_enabled(row, Field::amount, enabled);
+    for (const QString& key : EXTRA_INGREDIENTS)
+        grid.set_enabled(extraname_entries.value(key), Field::name, enabled);
 }
 
 // Locking disables the button that opened the window, and the toolkit would

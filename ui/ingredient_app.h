@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -28,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QWidget;
 
 namespace panuvo {
@@ -54,8 +54,9 @@ public:
 
     // False when the main window was closed during the start-up notices.
     bool started() const { return started_; }
-    // The worksheet grid's rows and cells, as one grid.
+    // The worksheet grid: its rows' texts, states and widgets.
     const WorksheetGrid& worksheet_grid() const { return *worksheet_grid_; }
+    WorksheetGrid& worksheet_grid() { return *worksheet_grid_; }
 
     // Worksheet (ui/worksheet_actions.cpp).
     const QStringList& get_ingredients() const;
@@ -91,9 +92,11 @@ public:
 
     QWidget* root;
     Lang language = Lang::FR;
-    QHash<QString, QLineEdit*> entries;
-    QHash<QString, QLineEdit*> extraname_entries;
-    QList<QLabel*> labels;
+    // The amount fields and the extra rows' name fields by row name: the row
+    // of the worksheet grid that holds each. The grid alone touches the
+    // fields and the labels.
+    QHash<QString, int> entries;
+    QHash<QString, int> extraname_entries;
     SharedText total_var{QStringLiteral("0 g")};
     SharedText newtotal_var{QStringLiteral("0")};
     QPointer<QWidget> recipe_window;
@@ -131,6 +134,7 @@ public:
 
 private:
     void create_blocks();
+    void set_fields_enabled(bool enabled);
     QWidget* worksheet_area(QWidget* block);
     void fit_to_content();
     void fit_worksheet_to_screen();
@@ -152,8 +156,8 @@ private:
     void mark_uncounted_fields(const std::vector<RowText>& rows);
     // Marks the amount fields flagged in `uncounted`, by grid row, and only those.
     void show_marks(const std::vector<bool>& uncounted);
-    void set_mark(QLineEdit* field, Uncounted why);
-    void unmark(QLineEdit* field);
+    void set_mark(int row, Uncounted why);
+    void unmark(int row);
     void translate_marks();
 
     // Undo of the whole sheet (ui/sheet_undo.cpp). Each operation that
@@ -176,9 +180,11 @@ private:
     QLineEdit* focused_field() const;
     void begin_sheet_step();
     void end_sheet_step();
+    void keep_for_next_step();
     void begin_locked_step();
     void end_locked_step();
-    SheetSnapshot sheet_snapshot() const;
+    // The sheet as it is; without its amounts, for the start and end of a step.
+    SheetSnapshot sheet_snapshot(bool with_amounts = true) const;
     void show_snapshot(const SheetSnapshot& sheet);
 
     // Names the extra row's two fields for screen readers by what it shows
@@ -191,10 +197,12 @@ private:
 
     QString text_of(Key key) const { return text(language, key); }
     bool secondary_window_open() const { return recipe_window || mult_window; }
-    // The amount fields in grid order: ingredient rows, then the extra rows.
-    const std::vector<QLineEdit*>& amount_fields() const { return amount_rows_; }
+    // The amount texts in grid order, ingredient rows and then the extra
+    // rows, each with its row name.
     std::vector<RowText> row_texts() const;
-    void move_rows_to_names(const QStringList& old_names, const NameMap& map);
+    void move_rows_to_names(Lang old_language);
+    bool names_in_place(Lang from, Lang to);
+    const QHash<QString, int>& rows_by_name(Lang lang, qsizetype rows);
     void reset_extra_names();
     void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
@@ -211,13 +219,14 @@ private:
     std::unique_ptr<WorksheetGrid> worksheet_grid_;
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
     std::array<std::optional<QStringList>, LANGUAGES.size()> label_texts_;
-    // The amount fields in grid order; a switch changes their keys in
-    // `entries`, never their rows.
-    std::vector<QLineEdit*> amount_rows_;
+    std::array<std::array<std::optional<bool>, LANGUAGES.size()>, LANGUAGES.size()> names_in_place_;
+    std::array<std::optional<std::pair<qsizetype, QHash<QString, int>>>, LANGUAGES.size()>
+        rows_by_name_;
     QPointer<QWidget> return_focus_;
-    QSet<QLineEdit*> marked_;
     SheetHistory history_;
     SheetSnapshot step_before_;
+    std::vector<QString> spare_amounts_;
+    QTimer* spare_release_ = nullptr; // owned by the main window
     int step_depth_ = 0;
     bool locked_step_ = false;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};

@@ -5,7 +5,6 @@
 #include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
-#include "ui/sheet_field.h"
 #include "worksheet/extra_names.h"
 
 #include <QComboBox>
@@ -20,7 +19,6 @@ namespace panuvo {
 namespace {
 
 constexpr int AMOUNT_CHARS = 10;
-constexpr int EXTRA_NAME_CHARS = 15;
 constexpr int TOTAL_CHARS = 20;
 constexpr int MENU_CHARS = 10;
 
@@ -29,12 +27,6 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
     b->setObjectName(object_name);
     add_to_row(row, b);
     return b;
-}
-
-QLineEdit* field(QWidget* parent, int chars, const QString& text) {
-    auto* f = new SheetField(text, parent);
-    set_width_in_chars(f, chars);
-    return f;
 }
 
 QLineEdit* display(QWidget* parent, int chars) {
@@ -90,42 +82,26 @@ void IngredientApp::create_input_fields() {
     // again: 2,000 rows took 7 s. Added while the grid is hidden, the rows
     // appear with it, in one layout pass.
     input_frame->hide();
-    worksheet_grid_ = std::make_unique<WorksheetGrid>(input_frame);
+    worksheet_grid_ = std::make_unique<WorksheetGrid>(worksheet_scroll_, input_frame);
     WorksheetGrid& grid = *worksheet_grid_;
     const QStringList& names = get_ingredients();
     const QStringList& label_text = label_texts(language);
-    int row = 0;
-    for (; row < names.size(); ++row) {
-        QWidget* block = grid.row_parent(row);
-        auto* label = new RowLabel(label_text[row], block);
-        grid.place(label, row, 0, Qt::AlignLeft);
-        labels << label;
-        QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
-        amount->setAccessibleName(names[row]);
-        grid.place(amount, row, 1, Qt::AlignHCenter);
-        entries.insert(names[row], amount);
-        amount_rows_.push_back(amount);
+    for (int row = 0; row < int(names.size()); ++row) {
+        grid.add_ingredient_row(label_text[row], names[row]);
+        entries.insert(names[row], row);
     }
-    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i, ++row) {
+    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
         const QString& key = EXTRA_INGREDIENTS[i];
-        QWidget* block = grid.row_parent(row);
-        QLineEdit* name = field(block, EXTRA_NAME_CHARS, default_extra_name(language, i + 1));
-        grid.place(name, row, 0, Qt::AlignLeft);
-        extraname_entries.insert(key, name);
-        auto* label = new QLabel(QStringLiteral("(g) :"), block);
-        grid.place(label, row, 1, Qt::AlignLeft);
-        labels << label;
-        QLineEdit* amount = field(block, AMOUNT_CHARS, QStringLiteral("0"));
-        grid.place(amount, row, 2, Qt::AlignHCenter);
-        entries.insert(key, amount);
-        amount_rows_.push_back(amount);
-        QObject::connect(name, &QLineEdit::textChanged, amount, [this, i] { name_extra_row(i); });
+        const int row = grid.row_count();
+        grid.add_extra_row(default_extra_name(language, i + 1));
+        extraname_entries.insert(key, row);
+        entries.insert(key, row);
         name_extra_row(i);
     }
-    for (QLineEdit* amount : entries) {
-        QObject::connect(amount, &QLineEdit::returnPressed, root, [this] { calculate_total(); });
-        QObject::connect(amount, &QLineEdit::textChanged, root, [this, amount] { unmark(amount); });
-    }
+    grid.amount_entered = [this] { calculate_total(); };
+    grid.amount_changed = [this](int row) { unmark(row); };
+    const int first_extra = grid.row_count() - int(EXTRA_INGREDIENTS.size());
+    grid.name_changed = [this, first_extra](int row) { name_extra_row(row - first_extra); };
     apply_worksheet_sizes();
     input_frame->show();
 }
@@ -192,12 +168,12 @@ void IngredientApp::create_rescale_section() {
 
 // Tab walks the worksheet from top to bottom, then the buttons below it.
 void IngredientApp::set_tab_order() {
+    WorksheetGrid& grid = *worksheet_grid_;
     std::vector<QWidget*> chain;
-    for (const QString& name : get_ingredients())
-        chain.push_back(entries.value(name));
-    for (const QString& key : EXTRA_INGREDIENTS) {
-        chain.push_back(extraname_entries.value(key));
-        chain.push_back(entries.value(key));
+    for (int row = 0; row < grid.row_count(); ++row) {
+        if (QLineEdit* name = grid.field(row, Field::name))
+            chain.push_back(name);
+        chain.push_back(grid.field(row, Field::amount));
     }
     for (QWidget* w :
          std::initializer_list<QWidget*>{choose_btn, calc_btn, reset_btn, rescale_btn,

@@ -12,11 +12,10 @@
 namespace panuvo {
 
 int run_program(const QString& data_dir, Dialogs& dialogs, Desktop& desktop, int notice_ms) {
-    // Before the first window: the boxes and notices carry the icon too.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_FILE_NAME));
-    QApplication::setWindowIcon(program_icon());
     const Result<ReferenceData, StartupFailure> loaded = load_reference_data(data_dir);
     if (!loaded.ok()) {
+        QApplication::setWindowIcon(program_icon()); // no window has shown it yet
         // Shown before any window exists, so it has no owner; always English.
         dialogs.show_error(nullptr, text(Lang::EN, Key::error_title), loaded.failure().message());
         return 1;

@@ -1,6 +1,33 @@
 #include "ui/program_icon.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
 namespace panuvo {
+
+namespace {
+
+// Waits for the first paint of the window it watches, and lets the window
+// be put on screen before the icon is read.
+class IconAfterPaint : public QObject {
+public:
+    explicit IconAfterPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::setWindowIcon(program_icon()); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 QIcon program_icon() {
     // The PNGs rendered from desktop/icons/panuvo.svg; drawing the SVG itself
@@ -13,6 +40,12 @@ QIcon program_icon() {
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/panuvo-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+// The application's icon is every window's that has none of its own: the
+// main window's, its secondary windows' and its boxes'.
+void give_icon_after_first_paint(QWidget* first_window) {
+    new IconAfterPaint(first_window);
 }
 
 } // namespace panuvo

@@ -11,7 +11,6 @@
 #include "sharing/sheet_listing.h"
 
 #include <QDir>
-#include <QLineEdit>
 
 namespace panuvo {
 
@@ -20,9 +19,10 @@ SheetTexts IngredientApp::sheet_texts() const {
     sheet.language = language;
     sheet.ingredient_names = get_ingredients();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        sheet.amount_texts.insert(it.key(), it.value()->text());
+        sheet.amount_texts.insert(it.key(), worksheet_grid_->text(it.value(), Field::amount));
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
-        sheet.extra_names[i] = extraname_entries.value(EXTRA_INGREDIENTS[i])->text();
+        sheet.extra_names[i] =
+            worksheet_grid_->text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
     sheet.total_display = total_var.get();
     return sheet;
 }

@@ -3,13 +3,13 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
-#include "ui/field_text.h"
 #include "worksheet/undo_hint.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 namespace panuvo {
 
@@ -75,14 +75,46 @@ void IngredientApp::redo_sheet() {
 // Steps within a step, and every operation while the main window is locked,
 // belong to the step around them: a recipe choice resets the sheet first, and
 // a rescale sets the new-total display before it rewrites the amounts.
+//
+// The amounts before the step are the ones its writes replaced, which the
+// grid keeps as it writes, and the others as they still are: copying and
+// comparing all 2,000 amounts twice took half of a reset.
 void IngredientApp::begin_sheet_step() {
-    if (step_depth_++ == 0)
-        step_before_ = sheet_snapshot();
+    if (step_depth_++ > 0)
+        return;
+    step_before_ = sheet_snapshot(false);
+    worksheet_grid_->begin_journal(std::move(spare_amounts_));
 }
 
 void IngredientApp::end_sheet_step() {
-    if (step_depth_ > 0 && --step_depth_ == 0)
-        history_.record(std::move(step_before_), sheet_snapshot());
+    if (step_depth_ == 0 || --step_depth_ > 0)
+        return;
+    bool amounts_changed = false;
+    step_before_.amounts = worksheet_grid_->end_journal(amounts_changed);
+    const SheetSnapshot now = sheet_snapshot(false);
+    if (amounts_changed || now.extra_names != step_before_.extra_names ||
+        now.total != step_before_.total || now.new_total != step_before_.new_total ||
+        now.uncounted != step_before_.uncounted)
+        history_.record_change(std::move(step_before_));
+    keep_for_next_step();
+}
+
+// The amounts of the step that fell out of the history hold the next step's
+// journal; the texts in them go in a turn of the event loop after the repaint
+// (a timer's, not a posted call's, which would come before it).
+void IngredientApp::keep_for_next_step() {
+    std::optional<SheetSnapshot> dropped = history_.take_dropped();
+    if (!dropped)
+        return;
+    spare_amounts_ = std::move(dropped->amounts);
+    if (!spare_release_) {
+        spare_release_ = new QTimer(root);
+        spare_release_->setSingleShot(true);
+        spare_release_->setInterval(0);
+        QObject::connect(spare_release_, &QTimer::timeout, root,
+                         [this] { spare_amounts_.clear(); });
+    }
+    spare_release_->start();
 }
 
 void IngredientApp::begin_locked_step() {
@@ -99,16 +131,18 @@ void IngredientApp::end_locked_step() {
     }
 }
 
-SheetSnapshot IngredientApp::sheet_snapshot() const {
+SheetSnapshot IngredientApp::sheet_snapshot(bool with_amounts) const {
+    const WorksheetGrid& grid = *worksheet_grid_;
     SheetSnapshot sheet;
-    sheet.amounts.reserve(amount_fields().size());
-    sheet.uncounted.reserve(amount_fields().size());
-    for (QLineEdit* field : amount_fields()) {
-        sheet.amounts.push_back(field->text());
-        sheet.uncounted.push_back(marked_.contains(field));
+    sheet.uncounted.reserve(std::size_t(grid.row_count()));
+    for (int row = 0; row < grid.row_count(); ++row) {
+        if (with_amounts)
+            sheet.amounts.push_back(grid.text(row, Field::amount));
+        sheet.uncounted.push_back(!grid.note(row).isEmpty());
     }
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
-        sheet.extra_names[i] = extraname_entries.value(EXTRA_INGREDIENTS[i])->text();
+        sheet.extra_names[i] =
+            grid.text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
     sheet.total = total_var.get();
     sheet.new_total = newtotal_var.get();
     return sheet;
@@ -116,11 +150,12 @@ SheetSnapshot IngredientApp::sheet_snapshot() const {
 
 // The grid is built once, so every snapshot has a text for every field.
 void IngredientApp::show_snapshot(const SheetSnapshot& sheet) {
-    const std::vector<QLineEdit*>& fields = amount_fields();
-    for (std::size_t i = 0; i < fields.size() && i < sheet.amounts.size(); ++i)
-        set_field_text(fields[i], sheet.amounts[i]);
+    WorksheetGrid& grid = *worksheet_grid_;
+    for (int row = 0; row < grid.row_count() && row < int(sheet.amounts.size()); ++row)
+        grid.set_text(row, Field::amount, sheet.amounts[std::size_t(row)]);
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
-        set_field_text(extraname_entries.value(EXTRA_INGREDIENTS[i]), sheet.extra_names[i]);
+        grid.set_text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name,
+                      sheet.extra_names[i]);
     total_var.set(sheet.total);
     newtotal_var.set(sheet.new_total);
     show_marks(sheet.uncounted);

@@ -4,13 +4,9 @@
 
 #include "data/extra_rows.h"
 #include "numbers/numbers.h"
-#include "ui/field_text.h"
 #include "worksheet/extra_names.h"
 #include "worksheet/recipe_fill.h"
 #include "worksheet/total_decision.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace panuvo {
 
@@ -23,14 +19,15 @@ const ConversionMap& IngredientApp::get_conversions() const {
 }
 
 std::vector<RowText> IngredientApp::row_texts() const {
+    const WorksheetGrid& grid = *worksheet_grid_;
     const QStringList& names = get_ingredients();
-    const std::size_t ingredient_rows = amount_rows_.size() - EXTRA_INGREDIENTS.size();
+    const int ingredient_rows = grid.row_count() - int(EXTRA_INGREDIENTS.size());
     std::vector<RowText> rows;
-    rows.reserve(amount_rows_.size());
-    for (std::size_t i = 0; i < amount_rows_.size(); ++i) {
-        const QString& name = i < ingredient_rows ? names.value(qsizetype(i))
-                                                  : EXTRA_INGREDIENTS[i - ingredient_rows];
-        rows.push_back({name, amount_rows_[i]->text()});
+    rows.reserve(std::size_t(grid.row_count()));
+    for (int row = 0; row < grid.row_count(); ++row) {
+        const QString& name =
+            row < ingredient_rows ? names.value(row) : EXTRA_INGREDIENTS[row - ingredient_rows];
+        rows.push_back({name, grid.text(row, Field::amount)});
     }
     return rows;
 }
@@ -55,19 +52,22 @@ bool IngredientApp::refuse_total_too_large() {
 }
 
 void IngredientApp::reset_extra_names() {
+    WorksheetGrid& grid = *worksheet_grid_;
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
-        QLineEdit* name = extraname_entries.value(EXTRA_INGREDIENTS[i]);
-        set_field_text(name, default_extra_name(language, i + 1));
-        name->setEnabled(!secondary_window_open());
+        const int row = extraname_entries.value(EXTRA_INGREDIENTS[i]);
+        grid.set_text(row, Field::name, default_extra_name(language, i + 1));
+        grid.set_enabled(row, Field::name, !secondary_window_open());
     }
 }
 
 void IngredientApp::reset_values() {
     const SheetStep step(*this);
+    WorksheetGrid& grid = *worksheet_grid_;
     const bool enabled = !secondary_window_open();
-    for (QLineEdit* field : amount_fields()) {
-        set_field_text(field, QStringLiteral("0"));
-        field->setEnabled(enabled);
+    const QString zero = QStringLiteral("0");
+    for (int row = 0; row < grid.row_count(); ++row) {
+        grid.set_text(row, Field::amount, zero);
+        grid.set_enabled(row, Field::amount, enabled);
     }
     reset_extra_names();
     total_var.set(QStringLiteral("0 g"));
@@ -76,10 +76,9 @@ void IngredientApp::reset_values() {
 
 void IngredientApp::set_language(Lang new_language) {
     const SheetStep step(*this);
-    const QStringList old_names = get_ingredients();
-    const NameMap& map = data_.INGREDIENT_MAPS.map(language, new_language);
+    const Lang old_language = language;
     language = new_language;
-    move_rows_to_names(old_names, map);
+    move_rows_to_names(old_language);
     reset_extra_names();
     update_language();
     translate_marks();
@@ -87,48 +86,72 @@ void IngredientApp::set_language(Lang new_language) {
     fit_to_content();
 }
 
+// Whether the map from `from` to `to` sends every name to the one at its own
+// row. The lists and maps are the program's constants: each pair is looked
+// at once.
+bool IngredientApp::names_in_place(Lang from, Lang to) {
+    std::optional<bool>& known = names_in_place_[index_of(from)][index_of(to)];
+    if (!known) {
+        const QStringList& old_names = data_.INGREDIENTS[index_of(from)];
+        const QStringList& new_names = data_.INGREDIENTS[index_of(to)];
+        const NameMap& map = data_.INGREDIENT_MAPS.map(from, to);
+        bool in_place = new_names.size() == old_names.size();
+        for (qsizetype i = 0; i < new_names.size() && in_place; ++i)
+            in_place = map.lookup(old_names[i]) == new_names[i];
+        known = in_place;
+    }
+    return *known;
+}
+
+// The extra rows, and the first `rows` ingredient rows under the names of
+// `lang` at their positions: made once per language and kept.
+const QHash<QString, int>& IngredientApp::rows_by_name(Lang lang, qsizetype rows) {
+    std::optional<std::pair<qsizetype, QHash<QString, int>>>& kept = rows_by_name_[index_of(lang)];
+    if (!kept || kept->first != rows) {
+        const QStringList& names = data_.INGREDIENTS[index_of(lang)];
+        QHash<QString, int> keyed;
+        keyed.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
+        for (const QString& key : EXTRA_INGREDIENTS)
+            keyed.insert(key, entries.value(key));
+        for (int i = 0; i < int(rows); ++i)
+            keyed.insert(names[i], i);
+        kept.emplace(rows, std::move(keyed));
+    }
+    return kept->second;
+}
+
 // Every row keeps its field, with its text and its place, under the new name
 // at its position; then each remembered text goes back to the field that its
 // name keys now. The reader's lists are aligned, so the map sends every name
 // to the one at its own row and each field takes back the text it has: then
 // nothing needs remembering, and only the fields' states are set.
-void IngredientApp::move_rows_to_names(const QStringList& old_names, const NameMap& map) {
+void IngredientApp::move_rows_to_names(Lang old_language) {
+    WorksheetGrid& grid = *worksheet_grid_;
+    const QStringList& old_names = data_.INGREDIENTS[index_of(old_language)];
     const QStringList& new_names = get_ingredients();
+    const NameMap& map = data_.INGREDIENT_MAPS.map(old_language, language);
     const qsizetype rows = std::min(new_names.size(), old_names.size());
-    bool in_place = new_names.size() == old_names.size();
-    for (qsizetype i = 0; i < rows && in_place; ++i)
-        in_place = map.lookup(old_names[i]) == new_names[i];
+    const bool in_place = names_in_place(old_language, language);
 
     QHash<QString, QString> remembered;
     if (!in_place)
         for (const QString& old : old_names)
             if (const std::optional<QString> name = map.lookup(old); name && entries.contains(old))
-                remembered.insert(*name, entries.value(old)->text());
+                remembered.insert(*name, grid.text(entries.value(old), Field::amount));
 
-    const QStringList& label_text = label_texts(language);
-    QHash<QString, QLineEdit*> rekeyed;
-    rekeyed.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
-    for (const QString& key : EXTRA_INGREDIENTS)
-        rekeyed.insert(key, entries.value(key));
-    for (qsizetype i = 0; i < rows; ++i) {
-        labels[i]->setText(label_text[i]);
-        QLineEdit* field = amount_rows_[std::size_t(i)];
-        if (field->accessibleName() != new_names[i])
-            field->setAccessibleName(new_names[i]);
-        rekeyed.insert(new_names[i], field);
-    }
-    entries = std::move(rekeyed);
+    grid.name_ingredient_rows(label_texts(language).mid(0, rows), new_names.mid(0, rows));
+    entries = rows_by_name(language, rows);
 
     const bool enabled = !secondary_window_open();
     if (in_place) {
-        for (qsizetype i = 0; i < rows; ++i)
-            amount_rows_[std::size_t(i)]->setEnabled(enabled);
+        for (int i = 0; i < int(rows); ++i)
+            grid.set_enabled(i, Field::amount, enabled);
         return;
     }
     for (auto it = remembered.cbegin(); it != remembered.cend(); ++it)
-        if (QLineEdit* field = entries.value(it.key())) {
-            set_field_text(field, it.value());
-            field->setEnabled(enabled);
+        if (const auto row = entries.constFind(it.key()); row != entries.cend()) {
+            grid.set_text(*row, Field::amount, it.value());
+            grid.set_enabled(*row, Field::amount, enabled);
         }
 }
 
@@ -139,15 +162,15 @@ void IngredientApp::rescale_values(double new_total) {
         show_error(amounts.error ? text_of(*amounts.error) : total_too_large(language));
         return;
     }
-    const std::vector<QLineEdit*>& fields = amount_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        set_field_text(fields[i], amounts.texts[i]);
+    WorksheetGrid& grid = *worksheet_grid_;
+    for (int row = 0; row < grid.row_count(); ++row)
+        grid.set_text(row, Field::amount, amounts.texts[std::size_t(row)]);
     // Left disabled, for the closing window to unlock. From the last row up:
     // a focused field that is disabled hands the focus on to the next one in
     // the tab order, and top down the focus would visit, and scroll to, every
     // row below it.
-    for (auto field = fields.rbegin(); field != fields.rend(); ++field)
-        (*field)->setEnabled(false);
+    for (int row = grid.row_count() - 1; row >= 0; --row)
+        grid.set_enabled(row, Field::amount, false);
     calculate_total();
 }
 
@@ -161,17 +184,18 @@ void IngredientApp::load_recipe_at(int line) {
 
 void IngredientApp::fill_recipe(const RecipeFill& fill) {
     const SheetStep step(*this);
+    WorksheetGrid& grid = *worksheet_grid_;
     reset_values();
-    for (const auto& [row, amount] : fill.amounts)
-        if (QLineEdit* field = entries.value(row)) {
-            set_field_text(field, amount);
-            field->setEnabled(false);
+    for (const auto& [row_name, amount] : fill.amounts)
+        if (const auto row = entries.constFind(row_name); row != entries.cend()) {
+            grid.set_text(*row, Field::amount, amount);
+            grid.set_enabled(*row, Field::amount, false);
         }
     for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i)
         if (fill.extra_names[i]) {
-            QLineEdit* name = extraname_entries.value(EXTRA_INGREDIENTS[i]);
-            set_field_text(name, *fill.extra_names[i]);
-            name->setEnabled(false);
+            const int row = extraname_entries.value(EXTRA_INGREDIENTS[i]);
+            grid.set_text(row, Field::name, *fill.extra_names[i]);
+            grid.set_enabled(row, Field::name, false);
         }
     calculate_total();
 }

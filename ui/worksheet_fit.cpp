@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -108,7 +109,7 @@ void IngredientApp::fit_worksheet_to_screen() {
 int IngredientApp::widest_label(Lang lang) {
     std::optional<int>& widest = widest_labels_[index_of(lang)];
     if (!widest)
-        widest = labels.isEmpty() ? 0 : widest_text(labels.front()->font(), label_texts(lang));
+        widest = widest_text(worksheet_grid_->label_widget(0)->font(), label_texts(lang));
     return *widest;
 }
 
@@ -124,9 +125,11 @@ const QStringList& IngredientApp::label_texts(Lang lang) {
 }
 
 void IngredientApp::apply_worksheet_sizes() {
-    const QLineEdit* amount = entries.value(EXTRA_INGREDIENTS[0]);
-    const QLineEdit* extra_name = extraname_entries.value(EXTRA_INGREDIENTS[0]);
-    const QLabel* unit_label = labels.back(); // an extra row's "(g) :"
+    WorksheetGrid& grid = *worksheet_grid_;
+    const int extra_row = entries.value(EXTRA_INGREDIENTS[0]);
+    const QLineEdit* amount = grid.field(extra_row, Field::amount);
+    const QLineEdit* extra_name = grid.field(extra_row, Field::name);
+    const QLabel* unit_label = grid.label_widget(extra_row); // an extra row's "(g) :"
     WorksheetMeasures measures;
     measures.widest_label = widest_label(language);
     measures.extra_name_width = layout_size(extra_name).width();

@@ -1,62 +1,392 @@
 #include "ui/worksheet_grid.h"
 
+#include "ui/field_mark.h"
+#include "ui/field_text.h"
+#include "ui/layout_helpers.h"
+#include "ui/worksheet_block.h"
+#include "ui/worksheet_row_widgets.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <numeric>
+#include <utility>
 
 namespace panuvo {
 
-WorksheetGrid::WorksheetGrid(QWidget* frame) : frame_(frame), stack_(new QVBoxLayout(frame)) {
+namespace {
+
+constexpr int AMOUNT_CHARS = 10;
+constexpr int EXTRA_NAME_CHARS = 15;
+
+} // namespace
+
+WorksheetGrid::WorksheetGrid(QScrollArea* scroll, QWidget* frame)
+    : scroll_(scroll), frame_(frame), window_(frame->window()), stack_(new QVBoxLayout(frame)),
+      catch_up_timer_(new QTimer(frame)) {
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->setSpacing(0);
     frame->installEventFilter(this);
+    scroll->viewport()->installEventFilter(this);
+    window_->installEventFilter(this);
+    // Owned by the frame, it goes with the widgets it writes.
+    catch_up_timer_->setSingleShot(false);
+    QObject::connect(catch_up_timer_, &QTimer::timeout, frame, [this] { catch_up_some(); });
+    QAccessible::installActivationObserver(this);
 }
 
-bool WorksheetGrid::eventFilter(QObject* watched, QEvent* event) {
-    return watched == frame_ && event->type() == QEvent::LanguageChange;
+WorksheetGrid::~WorksheetGrid() {
+    QAccessible::removeActivationObserver(this);
 }
 
-QWidget* WorksheetGrid::row_parent(int row) {
-    while (int(blocks_.size()) <= row / BLOCK_ROWS) {
-        auto* block = new QWidget(frame_);
-        auto* grid = new QGridLayout(block);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
+QWidget* WorksheetGrid::new_row_parent() {
+    if (row_count() % BLOCK_ROWS == 0) {
+        const int index = block_count();
+        auto* block = new WorksheetBlock(frame_, [this, index](const QRect& painted) {
+            // Rows come into view ahead of their paint; this only makes sure,
+            // for the rows the paint reaches.
+            const int end = std::min(row_count(), (index + 1) * BLOCK_ROWS);
+            for (int row = index * BLOCK_ROWS; row < end; ++row)
+                if (rows_[std::size_t(row)].behind != 0 && row_area(row).intersects(painted))
+                    write(row);
+        });
         for (int column = 0; column < int(columns_.widths.size()); ++column)
-            grid->setColumnMinimumWidth(column, columns_.widths[column]);
+            block->grid()->setColumnMinimumWidth(column, columns_.widths[column]);
+        block->installEventFilter(this);
         stack_->addWidget(block);
-        blocks_.push_back(grid);
+        blocks_.push_back(block);
     }
-    return blocks_[row / BLOCK_ROWS]->parentWidget();
+    return blocks_.back();
+}
+
+QLineEdit* WorksheetGrid::new_field(int row, Field field, const QString& text,
+                                    const QString& name) {
+    auto* edit = new RowField(text, blocks_.back(), [this, row] { bring_up_to_date(row); });
+    set_width_in_chars(edit, field == Field::amount ? AMOUNT_CHARS : EXTRA_NAME_CHARS);
+    edit->setAccessibleName(name);
+    QObject::connect(edit, &QLineEdit::textChanged, this,
+                     [this, row, field] { typed(row, field); });
+    if (field == Field::amount)
+        QObject::connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (amount_entered)
+                amount_entered();
+        });
+    return edit;
 }
 
 void WorksheetGrid::place(QWidget* widget, int row, int column, Qt::Alignment alignment) {
-    if (int(cells_.size()) <= row)
-        cells_.resize(row + 1, {});
-    cells_[row][column] = widget;
-    blocks_[row / BLOCK_ROWS]->addWidget(widget, row % BLOCK_ROWS, column, alignment);
+    block_of(row)->grid()->addWidget(widget, row % BLOCK_ROWS, column, alignment);
 }
 
-QWidget* WorksheetGrid::cell(int row, int column) const {
+void WorksheetGrid::add_ingredient_row(const QString& label, const QString& amount_name) {
+    const int row = row_count();
+    QWidget* block = new_row_parent();
+    Row& added = rows_.emplace_back();
+    ingredient_labels_ << label;
+    ingredient_names_ << amount_name;
+    added.amount_text = QStringLiteral("0");
+    added.label = new RowLabel(label, block);
+    added.amount = new_field(row, Field::amount, added.amount_text, amount_name);
+    place(added.label, row, 0, {});
+    place(added.amount, row, 1, Qt::AlignHCenter);
+}
+
+void WorksheetGrid::add_extra_row(const QString& name) {
+    const int row = row_count();
+    QWidget* block = new_row_parent();
+    Row& added = rows_.emplace_back();
+    added.label_text = QStringLiteral("(g) :");
+    added.amount_text = QStringLiteral("0");
+    added.name_text = name;
+    added.name = new_field(row, Field::name, name, QString());
+    added.label = new QLabel(added.label_text, block);
+    added.amount = new_field(row, Field::amount, added.amount_text, QString());
+    place(added.name, row, 0, Qt::AlignLeft);
+    place(added.label, row, 1, Qt::AlignLeft);
+    place(added.amount, row, 2, Qt::AlignHCenter);
+}
+
+const QString& WorksheetGrid::text(int row, Field field) const {
+    const Row& r = rows_[std::size_t(row)];
+    return field == Field::amount ? r.amount_text : r.name_text;
+}
+
+const QString& WorksheetGrid::label(int row) const {
+    return row < ingredient_labels_.size() ? ingredient_labels_[row]
+                                           : rows_[std::size_t(row)].label_text;
+}
+
+const QString& WorksheetGrid::accessible_name(int row, Field field) const {
+    const Row& r = rows_[std::size_t(row)];
+    if (field == Field::name)
+        return r.name_name;
+    return row < ingredient_names_.size() ? ingredient_names_[row] : r.amount_name;
+}
+
+void WorksheetGrid::set_text(int row, Field field, const QString& text) {
+    Row& r = rows_[std::size_t(row)];
+    if (field == Field::name && !r.name)
+        return;
+    QString& held = field == Field::amount ? r.amount_text : r.name_text;
+    if (held == text)
+        return;
+    if (field == Field::amount)
+        keep_for_journal(row);
+    held = text;
+    show(row, field == Field::amount ? AMOUNT_TEXT : NAME_TEXT);
+    changed(row, field);
+}
+
+void WorksheetGrid::begin_journal(std::vector<QString> buffer) {
+    journaling_ = true;
+    journal_ = std::move(buffer);
+    journal_.clear();
+    journaled_.clear();
+}
+
+// The text it replaces is the row's own, moved and not copied.
+void WorksheetGrid::keep_for_journal(int row) {
+    if (!journaling_)
+        return;
+    if (journaled_.empty()) {
+        journal_.resize(rows_.size());
+        journaled_.assign(rows_.size(), false);
+    }
+    if (!journaled_[std::size_t(row)]) {
+        journaled_[std::size_t(row)] = true;
+        journal_[std::size_t(row)] = std::move(rows_[std::size_t(row)].amount_text);
+    }
+}
+
+std::vector<QString> WorksheetGrid::end_journal(bool& changed) {
+    journaling_ = false;
+    changed = false;
+    std::vector<QString> before = std::move(journal_);
+    before.resize(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const QString& now = rows_[row].amount_text;
+        if (journaled_.empty() || !journaled_[row])
+            before[row] = now;
+        else if (!changed) // a row written back to its text is no change
+            changed = before[row] != now;
+    }
+    journal_.clear();
+    journaled_.clear();
+    return before;
+}
+
+void WorksheetGrid::changed(int row, Field field) {
+    const std::function<void(int)>& tell = field == Field::amount ? amount_changed : name_changed;
+    if (tell)
+        tell(row);
+}
+
+void WorksheetGrid::set_label(int row, const QString& text) {
+    Row& r = rows_[std::size_t(row)];
+    QString& held = row < ingredient_labels_.size() ? ingredient_labels_[row] : r.label_text;
+    if (held == text)
+        return;
+    held = text;
+    show(row, LABEL);
+}
+
+void WorksheetGrid::set_accessible_name(int row, Field field, const QString& name) {
+    Row& r = rows_[std::size_t(row)];
+    if (field == Field::name && !r.name)
+        return;
+    QString& held = field == Field::name             ? r.name_name
+                    : row < ingredient_names_.size() ? ingredient_names_[row]
+                                                     : r.amount_name;
+    if (held == name)
+        return;
+    held = name;
+    show(row, field == Field::amount ? AMOUNT_NAME : NAME_NAME);
+}
+
+// A language's lists are kept as they are given, shared: a switch copies no
+// name, and a switch back to a language seen before compares none.
+void WorksheetGrid::name_ingredient_rows(const QStringList& labels, const QStringList& names) {
+    const qsizetype rows = ingredient_labels_.size();
+    const auto fitted = [rows](const QStringList& now, const QStringList& given) {
+        if (given.size() == rows)
+            return given;
+        QStringList merged = now; // a shorter list leaves the rows below it as they are
+        for (qsizetype row = 0; row < std::min(rows, given.size()); ++row)
+            merged[row] = given[row];
+        return merged;
+    };
+    const bool new_labels = ingredient_labels_ != labels;
+    const bool new_names = ingredient_names_ != names;
+    if (!new_labels && !new_names)
+        return;
+    ingredient_labels_ = fitted(ingredient_labels_, labels);
+    ingredient_names_ = fitted(ingredient_names_, names);
+    const std::uint8_t parts = (new_labels ? LABEL : 0) | (new_names ? AMOUNT_NAME : 0);
+    for (int row = 0; row < int(rows); ++row)
+        show(row, parts);
+}
+
+bool WorksheetGrid::enabled(int row, Field field) const {
+    const Row& r = rows_[std::size_t(row)];
+    return field == Field::amount ? r.amount_enabled : r.name && r.name_enabled;
+}
+
+// The grid alone sets the fields' states, and no parent of a row is ever
+// disabled, so the state it keeps is the field's own. Asking each of 2,000
+// fields for its state took a third of a reset.
+void WorksheetGrid::set_enabled(int row, Field field, bool enabled) {
+    Row& r = rows_[std::size_t(row)];
+    QLineEdit* edit = field == Field::amount ? r.amount : r.name;
+    bool& kept = field == Field::amount ? r.amount_enabled : r.name_enabled;
+    if (!edit || kept == enabled)
+        return;
+    kept = enabled;
+    if (!sets_state_quietly(row, edit)) {
+        edit->setEnabled(enabled);
+        return;
+    }
+    // The state itself at once, as QWidget::setEnabled sets it: the field
+    // takes no key, no click and no focus from then on. The news of it, which
+    // repaints the field and tells screen readers, waits for the row.
+    edit->setAttribute(Qt::WA_ForceDisabled, !enabled);
+    edit->setAttribute(Qt::WA_Disabled, !enabled);
+    show(row, field == Field::amount ? AMOUNT_STATE : NAME_STATE);
+}
+
+// A field of a sleeping block shows nothing and tells no one, unless it has
+// the focus, which a disabled field hands on at once.
+bool WorksheetGrid::sets_state_quietly(int row, const QLineEdit* edit) const {
+    return lazy() && block_of(row)->asleep() && window_->focusWidget() != edit;
+}
+
+// The field with the window's focus takes the keys, in view or not.
+bool WorksheetGrid::holds_focus(int row) const {
+    const QWidget* focus = window_->focusWidget();
+    const Row& r = rows_[std::size_t(row)];
+    return focus && (focus == r.amount || focus == r.name);
+}
+
+const QString& WorksheetGrid::note(int row) const {
+    return rows_[std::size_t(row)].note;
+}
+
+void WorksheetGrid::set_note(int row, const QString& note) {
+    Row& r = rows_[std::size_t(row)];
+    if (r.note == note)
+        return;
+    if (r.note.isEmpty() != note.isEmpty())
+        set_warning_tint(r.amount, !note.isEmpty());
+    r.note = note;
+    r.amount->setToolTip(note);
+    r.amount->setAccessibleDescription(note);
+}
+
+QLineEdit* WorksheetGrid::field(int row, Field field) {
+    bring_up_to_date(row);
+    const Row& r = rows_[std::size_t(row)];
+    return field == Field::amount ? r.amount : r.name;
+}
+
+QLabel* WorksheetGrid::label_widget(int row) {
+    bring_up_to_date(row);
+    return rows_[std::size_t(row)].label;
+}
+
+QWidget* WorksheetGrid::cell(int row, int column) {
     if (row < 0 || row >= row_count() || column < 0 || column >= 3)
         return nullptr;
-    return cells_[row][column];
+    bring_up_to_date(row);
+    const Row& r = rows_[std::size_t(row)];
+    if (!r.name)
+        return std::array<QWidget*, 3>{r.label, r.amount, nullptr}[std::size_t(column)];
+    return std::array<QWidget*, 3>{r.name, r.label, r.amount}[std::size_t(column)];
+}
+
+void WorksheetGrid::typed(int row, Field field) {
+    if (writing_)
+        return;
+    Row& r = rows_[std::size_t(row)];
+    if (field == Field::name) {
+        r.name_text = r.name->text();
+        r.behind &= ~NAME_TEXT;
+    } else {
+        keep_for_journal(row);
+        r.amount_text = r.amount->text();
+        r.behind &= ~AMOUNT_TEXT;
+    }
+    changed(row, field);
+}
+
+void WorksheetGrid::show(int row, std::uint8_t parts) {
+    Row& r = rows_[std::size_t(row)];
+    // A row behind waits in the catch-up queue already.
+    const bool queued = r.behind != 0;
+    if (!queued)
+        ++rows_behind_;
+    r.behind |= parts;
+    if (!lazy() || in_view(row) || holds_focus(row)) {
+        write(row);
+        return;
+    }
+    if (!queued) {
+        behind_.push_back(row);
+        schedule_catch_up();
+    }
+}
+
+void WorksheetGrid::write(int row) {
+    Row& r = rows_[std::size_t(row)];
+    if (r.behind == 0)
+        return;
+    const std::uint8_t parts = std::exchange(r.behind, 0);
+    --rows_behind_;
+    const QScopedValueRollback own_write(writing_, true);
+    if ((parts & LABEL) && r.label->text() != label(row))
+        r.label->setText(label(row));
+    if (parts & AMOUNT_TEXT)
+        set_field_text(r.amount, r.amount_text);
+    if (parts & NAME_TEXT)
+        set_field_text(r.name, r.name_text);
+    if ((parts & AMOUNT_NAME) && r.amount->accessibleName() != accessible_name(row, Field::amount))
+        r.amount->setAccessibleName(accessible_name(row, Field::amount));
+    if ((parts & NAME_NAME) && r.name->accessibleName() != r.name_name)
+        r.name->setAccessibleName(r.name_name);
+    for (auto [part, edit] : {std::pair(AMOUNT_STATE, r.amount), std::pair(NAME_STATE, r.name)})
+        if (parts & part) {
+            QEvent news(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(edit, &news);
+        }
+}
+
+void WorksheetGrid::bring_up_to_date(int row) {
+    write(row);
+    block_of(row)->lay_out();
 }
 
 void WorksheetGrid::apply(const WorksheetColumns& columns) {
     if (columns == columns_)
         return;
+    const bool new_height = columns.row_height != columns_.row_height;
     columns_ = columns;
-    for (QGridLayout* grid : blocks_)
+    if (new_height)
+        for (const Row& r : rows_)
+            if (!r.name)
+                r.label->setFixedHeight(columns.row_height);
+    const int width = std::accumulate(columns.widths.begin(), columns.widths.end(), 0);
+    for (WorksheetBlock* block : blocks_) {
         for (int column = 0; column < int(columns.widths.size()); ++column)
-            grid->setColumnMinimumWidth(column, columns.widths[column]);
-    for (const auto& row : cells_)
-        if (auto* label = dynamic_cast<RowLabel*>(row[0]))
-            label->setFixedSize(columns.label_size);
-    // The stack of blocks asks them for their new sizes at once; the blocks
-    // lay out their rows later, once.
-    for (QGridLayout* grid : blocks_)
-        grid->parentWidget()->updateGeometry();
+            block->grid()->setColumnMinimumWidth(column, columns.widths[column]);
+        // The blocks in view lay out their rows once, later; the others as
+        // they come into view. Only a new row height, at the first measure,
+        // asks a block's grid for its height.
+        const int height =
+            new_height ? block->grid()->totalSizeHint().height() : block->sizeHint().height();
+        block->set_size_hint(QSize(width, height));
+    }
 }
 
 } // namespace panuvo

@@ -8,7 +8,7 @@ WorksheetColumns lay_out_columns(const WorksheetMeasures& m) {
     WorksheetColumns columns;
     columns.widths = {std::max(m.widest_label, m.extra_name_width),
                       std::max(m.amount_width, m.unit_label_width), m.amount_width};
-    columns.label_size = QSize(m.widest_label, m.row_height);
+    columns.row_height = m.row_height;
     return columns;
 }
 

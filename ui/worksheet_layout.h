@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <array>
 
 // The worksheet grid's sizes as data: what its widgets measure, in px, and
@@ -23,11 +22,12 @@ struct WorksheetMeasures {
 
 // The three columns, as one grid would make them: column 0 holds the
 // ingredient labels and the extra names, column 1 the ingredient amounts and
-// the "(g) :" labels, column 2 the extra amounts. Every ingredient label has
-// the size of the widest, so that a new text never asks for a new layout.
+// the "(g) :" labels, column 2 the extra amounts. Every ingredient label
+// fills its cell, as wide as the widest and as high as a row, so that a new
+// text never asks for a new layout.
 struct WorksheetColumns {
     std::array<int, 3> widths{};
-    QSize label_size;
+    int row_height = 0;
 
     bool operator==(const WorksheetColumns&) const = default;
 };

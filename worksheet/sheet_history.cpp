@@ -5,9 +5,13 @@ namespace panuvo {
 bool SheetHistory::record(SheetSnapshot before, const SheetSnapshot& after) {
     if (before == after)
         return false;
+    record_change(std::move(before));
+    return true;
+}
+
+void SheetHistory::record_change(SheetSnapshot before) {
     push(undo_, std::move(before));
     redo_.clear();
-    return true;
 }
 
 std::optional<SheetSnapshot> SheetHistory::undo(SheetSnapshot current) {
@@ -35,8 +39,10 @@ std::optional<SheetSnapshot> SheetHistory::step(std::deque<SheetSnapshot>& from,
 
 void SheetHistory::push(std::deque<SheetSnapshot>& stack, SheetSnapshot snapshot) {
     stack.push_back(std::move(snapshot));
-    while (stack.size() > steps_)
+    while (stack.size() > steps_) {
+        dropped_ = std::move(stack.front());
         stack.pop_front();
+    }
 }
 
 } // namespace panuvo

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace panuvo {
 
@@ -22,11 +23,17 @@ public:
     // nothing is no step. A new step ends what could be redone. Tells
     // whether it recorded.
     bool record(SheetSnapshot before, const SheetSnapshot& after);
+    // Records a step known to have changed the sheet from `before`.
+    void record_change(SheetSnapshot before);
 
     // The sheet to show instead of `current`, or nothing when there is no
     // step to undo (or redo) that would change it.
     std::optional<SheetSnapshot> undo(SheetSnapshot current);
     std::optional<SheetSnapshot> redo(SheetSnapshot current);
+
+    // The snapshot that the last step pushed out of the history, for its
+    // memory to serve again.
+    std::optional<SheetSnapshot> take_dropped() { return std::exchange(dropped_, std::nullopt); }
 
     std::size_t undo_steps() const { return undo_.size(); }
     std::size_t redo_steps() const { return redo_.size(); }
@@ -39,6 +46,7 @@ private:
     std::size_t steps_;
     std::deque<SheetSnapshot> undo_; // oldest first
     std::deque<SheetSnapshot> redo_; // the next to redo last
+    std::optional<SheetSnapshot> dropped_;
 };
 
 } // namespace panuvo

@@ -54,8 +54,29 @@ void AppFixture::TearDown() {
     app.reset();
 }
 
+QLineEdit* AppFixture::amount(const QString& row) const {
+    const auto found = app->entries.constFind(row);
+    return found == app->entries.cend() ? nullptr
+                                        : app->worksheet_grid().field(*found, Field::amount);
+}
+
 QLineEdit* AppFixture::extra_name(int row) const {
-    return app->extraname_entries.value(EXTRA_INGREDIENTS[row - 1]);
+    return app->worksheet_grid().field(app->extraname_entries.value(EXTRA_INGREDIENTS[row - 1]),
+                                       Field::name);
+}
+
+QList<QLineEdit*> AppFixture::amount_fields() const {
+    QList<QLineEdit*> fields;
+    for (int row = 0; row < app->worksheet_grid().row_count(); ++row)
+        fields << app->worksheet_grid().field(row, Field::amount);
+    return fields;
+}
+
+QList<QLineEdit*> AppFixture::extra_name_fields() const {
+    QList<QLineEdit*> fields;
+    for (int row = 1; row <= int(EXTRA_INGREDIENTS.size()); ++row)
+        fields << extra_name(row);
+    return fields;
 }
 
 void AppFixture::type(const QString& row, const QString& text) const {

@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 #include "ui/ingredient_app.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -26,8 +27,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    QLineEdit* amount(const QString& row) const { return app->entries.value(row); }
+    // The worksheet's widgets, through the grid: each holds its row's texts.
+    QLineEdit* amount(const QString& row) const;
     QLineEdit* extra_name(int row) const;
+    QLabel* label(int row) const { return app->worksheet_grid().label_widget(row); }
+    QList<QLineEdit*> amount_fields() const;
+    QList<QLineEdit*> extra_name_fields() const;
     // Types `text` into the amount field of `row`, replacing its text.
     void type(const QString& row, const QString& text) const;
     // Runs the events that are due, deferred deletions included.

@@ -26,7 +26,7 @@ TEST_F(LanguageSwitch, AmountsStayInTheirRowsUnderTheNewNames) {
     type("Lait (ml)", "abc");
     choose("Deutsch");
     EXPECT_EQ(app->language, Lang::DE);
-    EXPECT_EQ(app->labels[0]->text(), "Mehl (g) :");
+    EXPECT_EQ(label(0)->text(), "Mehl (g) :");
     EXPECT_EQ(amount("Mehl (g)")->text(), "500");
     EXPECT_EQ(amount("Milch (ml)")->text(), "abc");
     EXPECT_FALSE(app->entries.contains("Farine (g)"));
@@ -34,7 +34,7 @@ TEST_F(LanguageSwitch, AmountsStayInTheirRowsUnderTheNewNames) {
     EXPECT_EQ(app->calc_btn->text(), "Gesamtgewicht berechnen");
     // Captions that are the same in every language stay.
     EXPECT_EQ(app->pdf_btn->text(), "PDF");
-    EXPECT_EQ(app->labels[3]->text(), "(g) :");
+    EXPECT_EQ(label(3)->text(), "(g) :");
 }
 
 TEST_F(LanguageSwitch, SelectorListsTheSixLanguagesInItsOwnOrder) {

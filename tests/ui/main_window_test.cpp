@@ -2,6 +2,7 @@
 
 #include "data/extra_rows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,7 @@ protected:
 
 public:
     // Grid row and column of `w` in the worksheet grid, seen as one grid.
-    static std::pair<int, int> cell_in(const WorksheetGrid& grid, QWidget* w) {
+    static std::pair<int, int> cell_in(WorksheetGrid& grid, QWidget* w) {
         for (int row = 0; row < grid.row_count(); ++row)
             for (int column = 0; column < 3; ++column)
                 if (grid.cell(row, column) == w)
@@ -66,17 +67,17 @@ TEST_F(MainWindow, StacksTheGridOnTopAndTheLanguageAndOutputRowsLowest) {
 TEST_F(MainWindow, PlacesIngredientRowsThenExtraRowsInTheGrid) {
     const QStringList names = app->get_ingredients();
     ASSERT_EQ(names.size(), 3);
-    ASSERT_EQ(app->labels.size(), 6);
+    ASSERT_EQ(app->worksheet_grid().row_count(), 6);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(app->labels[i]->text(), names[i] + " :");
-        EXPECT_EQ(cell_of(app->labels[i]), std::make_pair(i, 0));
+        EXPECT_EQ(label(i)->text(), names[i] + " :");
+        EXPECT_EQ(cell_of(label(i)), std::make_pair(i, 0));
         EXPECT_EQ(cell_of(amount(names[i])), std::make_pair(i, 1));
         EXPECT_EQ(amount(names[i])->text(), "0");
     }
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cell_of(extra_name(i + 1)), std::make_pair(3 + i, 0));
-        EXPECT_EQ(app->labels[3 + i]->text(), "(g) :");
-        EXPECT_EQ(cell_of(app->labels[3 + i]), std::make_pair(3 + i, 1));
+        EXPECT_EQ(label(3 + i)->text(), "(g) :");
+        EXPECT_EQ(cell_of(label(3 + i)), std::make_pair(3 + i, 1));
         EXPECT_EQ(cell_of(amount(EXTRA_INGREDIENTS[i])), std::make_pair(3 + i, 2));
     }
     EXPECT_EQ(extra_name(1)->text(), "supplémentaire 1");
@@ -97,8 +98,9 @@ TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
     QWidget other_root;
     IngredientApp other(&other_root, {empty, other_dialogs, desktop, 1});
     EXPECT_EQ(other.worksheet_grid().row_count(), 3);
-    EXPECT_EQ(other.labels.size(), 3);
-    EXPECT_EQ(cell_in(other.worksheet_grid(), other.entries.value("extra 3")),
+    EXPECT_EQ(other.worksheet_grid().label(2), "(g) :");
+    EXPECT_EQ(cell_in(other.worksheet_grid(),
+                      other.worksheet_grid().field(other.entries.value("extra 3"), Field::amount)),
               std::make_pair(2, 2));
 }
 
@@ -111,12 +113,42 @@ TEST_F(MainWindow, EveryWindowCarriesTheProgramsIcon) {
         for (const QSize& size : sizes)
             EXPECT_EQ(icon.pixmap(size).size(), size) << window->objectName().toStdString();
     };
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !root->windowIcon().isNull(); }));
     expect_icon(root);
     app->open_multiplication_window();
     expect_icon(app->mult_window);
     app->on_mult_window_close();
     app->open_recipe_window();
     expect_icon(app->recipe_window);
+}
+
+// Reading the icon waits for the main window's first paint, and follows it.
+TEST(ProgramIcon, ComesRightAfterTheFirstPaintOfTheMainWindow) {
+    struct FirstPaint : QObject {
+        bool painted = false;
+        bool icon_at_paint = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && watched->objectName() == "main_window" &&
+                !painted) {
+                painted = true;
+                icon_at_paint = !QApplication::windowIcon().isNull();
+            }
+            return false;
+        }
+    } first_paint;
+    QApplication::setWindowIcon(QIcon());
+    qApp->installEventFilter(&first_paint);
+    const ReferenceData data = small_reference_data();
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    QWidget root;
+    root.setObjectName("main_window");
+    IngredientApp app(&root, {data, dialogs, desktop, 1});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
+    qApp->removeEventFilter(&first_paint);
+    EXPECT_TRUE(first_paint.painted);
+    EXPECT_FALSE(first_paint.icon_at_paint);
+    EXPECT_EQ(root.windowIcon().availableSizes().size(), 4);
 }
 
 TEST_F(MainWindow, ListsTheSevenLockableButtonsInOrder) {
@@ -135,9 +167,9 @@ TEST_F(MainWindow, LockingDisablesButtonsSelectorAndFieldsOnly) {
     for (QPushButton* b : app->buttons)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(app->language_menu->isEnabled());
-    for (QLineEdit* f : app->entries)
+    for (QLineEdit* f : amount_fields())
         EXPECT_FALSE(f->isEnabled());
-    for (QLineEdit* f : app->extraname_entries)
+    for (QLineEdit* f : extra_name_fields())
         EXPECT_FALSE(f->isEnabled());
     EXPECT_TRUE(app->close_btn->isEnabled());
     for (QLineEdit* d : {app->total_entry, app->newtotal_entry}) {
@@ -150,7 +182,7 @@ TEST_F(MainWindow, LockingDisablesButtonsSelectorAndFieldsOnly) {
         EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(app->language_menu->isEnabled());
     EXPECT_FALSE(app->language_menu->isEditable());
-    for (QLineEdit* f : app->entries)
+    for (QLineEdit* f : amount_fields())
         EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(app->total_entry->isReadOnly());
 }
@@ -202,7 +234,7 @@ TEST_F(MainWindow, LongCatalogueScrollsTheGridToKeepTheWindowOnScreen) {
     IngredientApp other(&other_root, {many, dialogs, desktop, 1});
     EXPECT_LE(other_root.frameGeometry().height(),
               other_root.screen()->availableGeometry().height());
-    EXPECT_EQ(other.labels.size(), 203);
+    EXPECT_EQ(other.worksheet_grid().row_count(), 203);
     // The short catalogue of the fixture fits whole.
     auto* scroll = root->findChild<QScrollArea*>("worksheet_scroll");
     ASSERT_TRUE(scroll);

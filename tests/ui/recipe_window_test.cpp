@@ -52,9 +52,9 @@ TEST_F(RecipeWindow, SelectingLoadsTheRecipeClosesAndUnlocks) {
     EXPECT_EQ(amount("Lait (ml)")->text(), "75.00");
     EXPECT_EQ(amount("Sel (g)")->text(), "0"); // the reset's value
     EXPECT_EQ(app->total_var.get(), "400.0 g");
-    for (QLineEdit* f : app->entries)
+    for (QLineEdit* f : amount_fields())
         EXPECT_TRUE(f->isEnabled());
-    for (QLineEdit* f : app->extraname_entries)
+    for (QLineEdit* f : extra_name_fields())
         EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(app->choose_btn->isEnabled());
 }
@@ -93,7 +93,7 @@ TEST_F(RecipeWindow, CreamRecipeNamesTheExtraRowsInEveryLanguage) {
         EXPECT_EQ(extra_name(2)->text(), "extra 2") << recipe;
         EXPECT_EQ(extra_name(3)->text(), default_extra_name(lang, 3)) << recipe;
         EXPECT_EQ(amount("extra 1")->text(), "100.00");
-        EXPECT_EQ(app->entries.value(app->get_ingredients()[0])->text(), "2.67");
+        EXPECT_EQ(amount(app->get_ingredients()[0])->text(), "2.67");
     }
 }
 

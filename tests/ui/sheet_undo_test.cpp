@@ -35,7 +35,7 @@ protected:
     // of each amount field, then the two displays.
     QStringList sheet() const {
         QStringList texts;
-        const WorksheetGrid& grid = app->worksheet_grid();
+        WorksheetGrid& grid = app->worksheet_grid();
         for (int row = 0; row < grid.row_count(); ++row)
             for (int column = 0; column < 3; ++column)
                 if (auto* field = qobject_cast<QLineEdit*>(grid.cell(row, column)))
@@ -140,7 +140,7 @@ TEST_F(SheetUndo, UndoingASwitchKeepsTheNewLanguage) {
     press(UNDO);
     EXPECT_EQ(app->language, Lang::DE);
     EXPECT_EQ(app->language_menu->currentText(), "Deutsch");
-    EXPECT_EQ(app->labels[0]->text(), "Mehl (g) :");
+    EXPECT_EQ(label(0)->text(), "Mehl (g) :");
     EXPECT_EQ(extra_name(1)->text(), "Noix");
     EXPECT_EQ(extra_name(3)->text(), "Sesam");
     EXPECT_EQ(amount("Mehl (g)")->text(), "500g");

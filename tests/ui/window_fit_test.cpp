@@ -49,7 +49,8 @@ protected:
 
     // Every label and field of the worksheet lies inside the scroll area's
     // viewport (across it, at least, when the grid scrolls), and the viewport
-    // inside the window with the worksheet's paddings.
+    // inside the window with the worksheet's paddings. The grid gives out its
+    // widgets laid out, in view or not.
     void expect_fits(const char* step) const {
         QCoreApplication::processEvents();
         QWidget* viewport = scroll->viewport();
@@ -58,22 +59,25 @@ protected:
         EXPECT_GE(in_window.top(), FRAME_PADDING) << step;
         EXPECT_LE(in_window.right(), root->width() - 1 - FRAME_PADDING) << step;
         EXPECT_LE(in_window.bottom(), root->height() - 1) << step;
-        for (QWidget* w : app->input_frame->findChildren<QWidget*>()) {
-            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w))
-                continue;
-            const QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
-            EXPECT_GE(r.left(), 0) << step;
-            EXPECT_LE(r.right(), viewport->width() - 1) << step;
-            if (!scrolls()) {
-                EXPECT_GE(r.top(), 0) << step;
-                EXPECT_LE(r.bottom(), viewport->height() - 1) << step;
-            }
-            if (qobject_cast<QLabel*>(w)) { // no text clipped
-                EXPECT_GE(w->width(), w->sizeHint().width()) << step;
-            }
-        }
+        WorksheetGrid& grid = app->worksheet_grid();
+        for (int row = 0; row < grid.row_count(); ++row)
+            for (int column = 0; column < 3; ++column)
+                if (QWidget* w = grid.cell(row, column))
+                    expect_inside(viewport, w, step);
         EXPECT_LE(root->frameGeometry().height(), root->screen()->availableGeometry().height())
             << step;
+    }
+    void expect_inside(QWidget* viewport, QWidget* w, const char* step) const {
+        const QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
+        EXPECT_GE(r.left(), 0) << step;
+        EXPECT_LE(r.right(), viewport->width() - 1) << step;
+        if (!scrolls()) {
+            EXPECT_GE(r.top(), 0) << step;
+            EXPECT_LE(r.bottom(), viewport->height() - 1) << step;
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) { // no text clipped
+            EXPECT_GE(w->width(), QLabel(label->text()).sizeHint().width()) << step;
+        }
     }
 
     ReferenceData data = catalogue_with_long_names(GetParam());

@@ -80,13 +80,13 @@ TEST_F(WorksheetBlocks, LineUpAsOneGridInEveryLanguage) {
             }
         }
         // The amount column starts where the language's longest name ends.
-        QLabel measured(app->labels[20 + 50 * index_of(lang) % ROWS]->text());
+        QLabel measured(app->worksheet_grid().label(20 + 50 * index_of(lang) % ROWS));
         EXPECT_EQ(at(0, 1).left(), measured.sizeHint().width()) << name;
     }
 }
 
 TEST_F(WorksheetBlocks, ScreenReadersAndTabMeetTheRowsInOrder) {
-    const WorksheetGrid& grid = app->worksheet_grid();
+    WorksheetGrid& grid = app->worksheet_grid();
     QList<QObject*> expected;
     for (int row = 0; row < grid.row_count(); ++row)
         for (int column = 0; column < 3; ++column)
