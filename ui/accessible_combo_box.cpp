@@ -8,9 +8,13 @@ LabelledComboBox::LabelledComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { select_current(); });
 }
 
+// The list's own choice goes first: Qt closes the list, then takes the entry
+// clicked or chosen with Return from the list's current line, which
+// selecting the shown entry at once would put back.
 void LabelledComboBox::hidePopup() {
     QComboBox::hidePopup();
-    select_current();
+    QMetaObject::invokeMethod(
+        this, [this] { select_current(); }, Qt::QueuedConnection);
 }
 
 // The closed list keeps the entry shown selected, where a screen reader

@@ -1,8 +1,10 @@
 #include "app_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace panuvo;
 using namespace panuvo::testing;
@@ -81,4 +83,37 @@ TEST_F(LanguageSwitch, TotalsKeepTheirTextsAndTheNextCalculationUsesTheNewFactor
     EXPECT_EQ(amount("extra 2")->text(), "30");
     app->calculate_total();
     EXPECT_EQ(app->total_var.get(), "230.0 g");
+}
+
+// The list as a person uses it: opened, an entry clicked; opened again, Down
+// and Return; opened and left with Escape. The closed list keeps the entry
+// shown selected, for screen readers.
+TEST_F(LanguageSwitch, TheOpenListSwitchesByClickAndByKeys) {
+    QComboBox* menu = app->language_menu;
+    QAbstractItemView* list = menu->view();
+    const auto open = [&] {
+        menu->showPopup();
+        settle();
+        ASSERT_TRUE(list->isVisible());
+    };
+    open();
+    const QRect deutsch = list->visualRect(menu->model()->index(menu->findText("Deutsch"), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, deutsch.center());
+    settle();
+    EXPECT_EQ(app->language, Lang::DE);
+    EXPECT_EQ(menu->currentText(), "Deutsch");
+
+    open();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(app->language, Lang::ES);
+
+    open();
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(app->language, Lang::ES);
+    EXPECT_EQ(list->currentIndex().row(), menu->currentIndex());
 }
