@@ -93,8 +93,9 @@ public:
     QWidget* root;
     Lang language = Lang::FR;
     // The amount fields and the extra rows' name fields by row name: the row
-    // of the worksheet grid that holds each. The grid alone touches the
-    // fields and the labels.
+    // of the worksheet grid that holds each. The grid alone writes and reads
+    // the fields and the labels; it hands a widget out, up to date, for the
+    // focus, the tab order and measuring.
     QHash<QString, int> entries;
     QHash<QString, int> extraname_entries;
     SharedText total_var{QStringLiteral("0 g")};

@@ -89,12 +89,11 @@ void IngredientApp::begin_sheet_step() {
 void IngredientApp::end_sheet_step() {
     if (step_depth_ == 0 || --step_depth_ > 0)
         return;
+    // Both without their amounts, which the journal compares.
+    const bool rest_changed = sheet_snapshot(false) != step_before_;
     bool amounts_changed = false;
     step_before_.amounts = worksheet_grid_->end_journal(amounts_changed);
-    const SheetSnapshot now = sheet_snapshot(false);
-    if (amounts_changed || now.extra_names != step_before_.extra_names ||
-        now.total != step_before_.total || now.new_total != step_before_.new_total ||
-        now.uncounted != step_before_.uncounted)
+    if (amounts_changed || rest_changed)
         history_.record_change(std::move(step_before_));
     keep_for_next_step();
 }
