@@ -77,9 +77,8 @@ MultiplicationWindow::MultiplicationWindow(QWidget* owner, Lang lang,
                                            std::function<void()> on_enter,
                                            std::function<void()> on_close)
     : SecondaryWindow(owner, QStringLiteral("mult_window"),
-                      text(lang, Key::multiplication_window_title), on_close),
-      on_enter_(std::move(on_enter)), on_close_(std::move(on_close)),
-      grid_(new QGridLayout(content())) {
+                      text(lang, Key::multiplication_window_title), std::move(on_close)),
+      on_enter_(std::move(on_enter)), grid_(new QGridLayout(content())) {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(0); // only each widget's own padding
     add_piece_rows(lang);
@@ -132,7 +131,7 @@ void MultiplicationWindow::add_buttons(Lang lang) {
     button_row->setAlignment(Qt::AlignCenter);
     add_padded(grid_, button_row, BUTTON_ROW, 0, 0, BUTTON_ROW_PAD_Y, 4);
     connect(enter, &QPushButton::clicked, this, [this] { on_enter_(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { on_close_(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     set_default_button(enter);
 }
 

@@ -29,7 +29,6 @@ private:
     void add_buttons(Lang lang);
 
     std::function<void()> on_enter_;
-    std::function<void()> on_close_;
     QGridLayout* grid_;
     QList<QLineEdit*> counts_;
     QList<QLineEdit*> weights_;

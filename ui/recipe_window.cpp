@@ -65,8 +65,8 @@ QVBoxLayout* column_of(QWidget* content) {
 RecipeWindow::RecipeWindow(QWidget* owner, Lang lang, const QStringList& names,
                            std::function<void(int)> on_choice, std::function<void()> on_close)
     : SecondaryWindow(owner, QStringLiteral("recipe_window"), text(lang, Key::recipe_window_title),
-                      on_close),
-      on_choice_(std::move(on_choice)), on_close_(std::move(on_close)) {
+                      std::move(on_close)),
+      on_choice_(std::move(on_choice)) {
     auto* column = new QVBoxLayout(content());
     column->setContentsMargins(0, WIDGET_PAD_Y, 0, WIDGET_PAD_Y);
     column->setSpacing(2 * WIDGET_PAD_Y); // below one widget and above the next
@@ -114,7 +114,7 @@ void RecipeWindow::add_list(const QStringList& names, const QString& accessible_
 void RecipeWindow::add_cancel(const QString& caption) {
     auto* cancel = new QPushButton(caption, content());
     cancel->setObjectName(QStringLiteral("cancel_btn"));
-    connect(cancel, &QPushButton::clicked, this, [this] { on_close_(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     column_of(content())->addWidget(cancel, 0, Qt::AlignHCenter);
 }
 

@@ -26,7 +26,6 @@ private:
     void add_cancel(const QString& caption);
 
     std::function<void(int)> on_choice_;
-    std::function<void()> on_close_;
     QListWidget* list_ = nullptr;
 };
 
