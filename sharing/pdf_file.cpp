@@ -104,10 +104,6 @@ std::optional<WriteFailure> write_new_file(const Folder& folder, const QByteArra
 
 } // namespace
 
-WriteFailure system_failure(int error_number, OldFile old_file) {
-    return {error_number, qt_error_string(error_number), old_file, false};
-}
-
 std::optional<WriteFailure> write_pdf_file(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(target_of(path));
     const std::optional<Folder> folder = open_folder(target.path());

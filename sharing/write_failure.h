@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace panuvo {
 
@@ -25,6 +26,8 @@ struct WriteFailure {
 
 // The failure of the system call that set `error_number`, in the system's
 // words.
-WriteFailure system_failure(int error_number, OldFile old_file = OldFile::none);
+inline WriteFailure system_failure(int error_number, OldFile old_file = OldFile::none) {
+    return {error_number, qt_error_string(error_number), old_file, false};
+}
 
 } // namespace panuvo
