@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,13 +19,15 @@ ReadError failed(const char* what, const QString& path, const QString& reason) {
 
 // Opens `path` for reading into `file`. QFile reports every refused open as
 // an OpenError, so the file is opened here and the system's own error tells
-// a lack of permission from the other failures. It is opened without
+// a missing file and a lack of permission from the other failures. It is opened without
 // waiting: a FIFO put in place of the file would wait for a writer.
 Result<void> open_for_reading(QFile& file, const QString& path) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
+        if (error == ENOENT)
+            return ReadError{QStringLiteral("File not found at ") + path};
         if (error == EACCES || error == EPERM)
             return ReadError{QStringLiteral("Permission denied")};
         return failed("Cannot open ", path, qt_error_string(error));
@@ -72,8 +73,6 @@ QString data_file_path(const QString& dir, const QString& name) {
 
 Result<XmlDocument> read_data_file(const QString& dir, const QString& name) {
     const QString path = data_file_path(dir, name);
-    if (!QFileInfo::exists(path))
-        return ReadError{QStringLiteral("File not found at ") + path};
     const Result<QByteArray> bytes = read_regular_file(path);
     if (!bytes.ok())
         return bytes.failure();

@@ -4,7 +4,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <algorithm>
 #include <expat.h>
 #include <limits>
 #include <memory>
@@ -19,20 +18,11 @@ struct ExpatFree {
 };
 using ExpatParser = std::unique_ptr<XML_ParserStruct, ExpatFree>;
 
-// Hands `bytes` to `parser`, the last of the document when `last`. XML_Parse
-// takes an int length; a document is handed over whole when it fits, as the
-// parser copies each part into a buffer of its own.
+// Hands `bytes` to `parser`, the last of the document when `last`. A data
+// file is at most a few megabytes, far within XML_Parse's int length.
 inline bool parse_bytes(XML_Parser parser, QByteArrayView bytes, bool last) {
-    constexpr qsizetype CHUNK_BYTES = std::numeric_limits<int>::max();
-    qsizetype at = 0;
-    do {
-        const qsizetype chunk = std::min(bytes.size() - at, CHUNK_BYTES);
-        const bool final_chunk = last && at + chunk == bytes.size();
-        if (XML_Parse(parser, bytes.data() + at, int(chunk), final_chunk) != XML_STATUS_OK)
-            return false;
-        at += chunk;
-    } while (at < bytes.size());
-    return true;
+    Q_ASSERT(bytes.size() <= std::numeric_limits<int>::max());
+    return XML_Parse(parser, bytes.data(), int(bytes.size()), last) == XML_STATUS_OK;
 }
 
 // The place of the start of `parser`'s current event.
