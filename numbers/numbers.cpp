@@ -77,7 +77,33 @@ std::string_view ascii_of(QStringView s, std::array<char, 64>& stack, std::strin
     return {out, std::size_t(s.size())};
 }
 
+// A text of digits and points, such as every amount the program writes and
+// most that are typed, read without the general checks: from_chars reads
+// digits with one point exactly, and refuses the rest. Empty when `text` is
+// of another form, or longer than an amount needs to be.
+std::optional<double> parse_plain_decimal(QStringView text) {
+    constexpr qsizetype LONGEST = 32;
+    if (text.isEmpty() || text.size() > LONGEST)
+        return std::nullopt;
+    if (text.size() == 1 && is_digit(text[0]))
+        return double(text[0].unicode() - u'0');
+    std::array<char, LONGEST> ascii;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!is_digit(text[i]) && text[i] != u'.')
+            return std::nullopt;
+        ascii[std::size_t(i)] = char(text[i].unicode());
+    }
+    double value = 0;
+    const char* end = ascii.data() + text.size();
+    const auto [stop, ec] = std::from_chars(ascii.data(), end, value);
+    if (ec != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> parse(QStringView text) {
+    if (const std::optional<double> plain = parse_plain_decimal(text))
+        return plain;
     const QStringView s = text.trimmed();
     const std::optional<long> magnitude = check_grammar(s);
     if (!magnitude)
@@ -102,6 +128,8 @@ std::optional<double> parse(QStringView text) {
 } // namespace
 
 std::optional<double> read_number(QStringView text) {
+    if (const std::optional<double> plain = parse_plain_decimal(text))
+        return plain;
     if (!text.contains(u','))
         return parse(text);
     QString replaced = text.toString();

@@ -52,6 +52,17 @@ const ReadCase READ_CASES[] = {
     {"exponent_past_a_long", "1e9999999999999999999", std::nullopt},
     {"tiny_exponent_past_a_long", "1e-9999999999999999999", 0.0},
     {"unit_suffix", "500 g", std::nullopt},
+    // Digits and one point take a shorter way, up to 32 characters; the
+    // general reading takes the rest.
+    {"single_digit", "7", 7},
+    {"leading_zeros", "007.50", 7.5},
+    {"two_points", "1.2.3", std::nullopt},
+    {"point_then_comma", "1.2,3", std::nullopt},
+    {"nearest_double_of_long_digits", "0.1000000000000000055511151231257827", 0.1},
+    {"thirty_two_digits", "12345678901234567890123456789012", 12345678901234567890123456789012.0},
+    {"thirty_three_digits", "123456789012345678901234567890123",
+     123456789012345678901234567890123.0},
+    {"digit_then_letter", "5x", std::nullopt},
 };
 
 void expect_read(const ReadCase& c) {
