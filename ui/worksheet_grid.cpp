@@ -276,7 +276,8 @@ const QString& WorksheetGrid::note(int row) const {
 
 void WorksheetGrid::set_note(int row, const QString& note) {
     Row& r = rows_[std::size_t(row)];
-    if (r.note == note)
+    // Nearly every row has no mark and gets none, at every change and total.
+    if ((r.note.isEmpty() && note.isEmpty()) || r.note == note)
         return;
     if (r.note.isEmpty() != note.isEmpty())
         set_warning_tint(r.amount, !note.isEmpty());

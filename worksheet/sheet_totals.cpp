@@ -18,8 +18,11 @@ double factor_of(const RowText& row, const ConversionMap& factors) {
 }
 } // namespace
 
+// Most rows of a sheet hold 0, which weighs 0 whatever the (finite) factor:
+// those need no look-up.
 double weight_of(const RowText& row, const ConversionMap& factors) {
-    return amount_of(row.text) * factor_of(row, factors);
+    const double amount = amount_of(row.text);
+    return amount == 0 ? 0.0 : amount * factor_of(row, factors);
 }
 
 double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factors) {

@@ -4,13 +4,11 @@
 
 namespace panuvo {
 
+// Read first: nearly every field holds a number.
 Uncounted uncounted_amount(QStringView text) {
-    if (text.trimmed().isEmpty())
-        return Uncounted::no;
-    const std::optional<double> number = read_number(text);
-    if (!number)
-        return Uncounted::unreadable;
-    return *number < 0 ? Uncounted::negative : Uncounted::no;
+    if (const std::optional<double> number = read_number(text))
+        return *number < 0 ? Uncounted::negative : Uncounted::no;
+    return text.trimmed().isEmpty() ? Uncounted::no : Uncounted::unreadable;
 }
 
 } // namespace panuvo
