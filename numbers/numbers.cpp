@@ -85,8 +85,6 @@ std::optional<double> parse_plain_decimal(QStringView text) {
     constexpr qsizetype LONGEST = 32;
     if (text.isEmpty() || text.size() > LONGEST)
         return std::nullopt;
-    if (text.size() == 1 && is_digit(text[0]))
-        return double(text[0].unicode() - u'0');
     std::array<char, LONGEST> ascii;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!is_digit(text[i]) && text[i] != u'.')
@@ -101,9 +99,8 @@ std::optional<double> parse_plain_decimal(QStringView text) {
     return value;
 }
 
+// The general reading, of any text.
 std::optional<double> parse(QStringView text) {
-    if (const std::optional<double> plain = parse_plain_decimal(text))
-        return plain;
     const QStringView s = text.trimmed();
     const std::optional<long> magnitude = check_grammar(s);
     if (!magnitude)
@@ -138,6 +135,8 @@ std::optional<double> read_number(QStringView text) {
 }
 
 std::optional<double> read_plain_number(QStringView text) {
+    if (const std::optional<double> plain = parse_plain_decimal(text))
+        return plain;
     return parse(text);
 }
 
