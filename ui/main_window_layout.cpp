@@ -166,7 +166,10 @@ void IngredientApp::create_rescale_section() {
                      [this] { open_multiplication_window(); });
 }
 
-// Tab walks the worksheet from top to bottom, then the buttons below it.
+// Tab walks the worksheet from top to bottom, then the buttons below it. The
+// two displays are no Tab stops, but a click gives them the focus: they stand
+// in the chain where they are shown, so that Tab goes on from them to the
+// button below and not back to the top of the sheet.
 void IngredientApp::set_tab_order() {
     WorksheetGrid& grid = *worksheet_grid_;
     std::vector<QWidget*> chain;
@@ -175,9 +178,9 @@ void IngredientApp::set_tab_order() {
             chain.push_back(name);
         chain.push_back(grid.field(row, Field::amount));
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{choose_btn, calc_btn, reset_btn, rescale_btn,
-                                         language_menu, mail_btn, pdf_btn, print_btn, close_btn})
+    for (QWidget* w : std::initializer_list<QWidget*>{choose_btn, calc_btn, reset_btn, total_entry,
+                                                      newtotal_entry, rescale_btn, language_menu,
+                                                      mail_btn, pdf_btn, print_btn, close_btn})
         chain.push_back(w);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);

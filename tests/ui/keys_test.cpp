@@ -105,6 +105,19 @@ TEST_F(Keys, TheWorksheetsScrollAreaIsNoTabStop) {
     } while (w != amount("Farine (g)"));
 }
 
+// A display takes the focus only by a click; Tab goes on from it to the
+// button below it, and Shift+Tab back to the one above.
+TEST_F(Keys, TabFromAClickedDisplayGoesOnBelowIt) {
+    for (QLineEdit* display : {app->total_entry, app->newtotal_entry}) {
+        EXPECT_FALSE(display->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(next_tab_stop(display), app->rescale_btn) << name_of(display);
+        QWidget* before = display->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus))
+            before = before->previousInFocusChain();
+        EXPECT_EQ(before, app->reset_btn) << name_of(display);
+    }
+}
+
 TEST_F(Keys, KeypadEnterInTheMultiplicationWindowRunsEnter) {
     type("Farine (g)", "250");
     app->calculate_total();
