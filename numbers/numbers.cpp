@@ -200,7 +200,46 @@ void add_exponent_form(ShortText& out, std::string_view digits, int exponent) {
 
 } // namespace
 
+namespace {
+
+// Every amount of the sheet below 1e13 with at most two decimals: the nearest
+// double to a whole number of hundredths, |cents| < 1e15. Such a decimal has
+// at most 15 significant digits, so it is the shortest one that reads back to
+// its double (a double tells any two decimals of 15 digits apart), and it
+// lies in the plain range. Multiplying by 100 misses the whole number by far
+// less than a half: an ulp of the value is below 1/500 there.
+constexpr double CENTS_BELOW = 1e13;
+
+std::optional<double> whole_cents(double value) {
+    if (!(std::fabs(value) < CENTS_BELOW))
+        return std::nullopt;
+    const double cents = std::rint(value * 100);
+    if (cents / 100 != value)
+        return std::nullopt;
+    return cents;
+}
+
+// The cents in display number form: "500.0", "12.5", "0.05", "-0.0".
+QString cents_text(double cents) {
+    const auto whole = static_cast<long long>(std::fabs(cents));
+    std::array<char, 24> buf{};
+    char* out = buf.data();
+    if (std::signbit(cents))
+        *out++ = '-';
+    out = std::to_chars(out, buf.data() + buf.size(), whole / 100).ptr;
+    *out++ = '.';
+    const int hundredths = int(whole % 100);
+    *out++ = char('0' + hundredths / 10);
+    if (hundredths % 10 != 0)
+        *out++ = char('0' + hundredths % 10);
+    return QString::fromLatin1(buf.data(), qsizetype(out - buf.data()));
+}
+
+} // namespace
+
 QString display_number(double value) {
+    if (const std::optional<double> cents = whole_cents(value))
+        return cents_text(*cents);
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))
@@ -245,7 +284,21 @@ std::string_view fixed2(double value, FixedBuffer& buf) {
 }
 } // namespace
 
+// The exact product value × 100 is p + error, with p the nearest double; p
+// lies within 2^52, where a half is a multiple of p's ulp and the error at
+// most half an ulp. So only a p at exactly a half needs the error to decide
+// where the exact product lies, and the whole number of hundredths divided by
+// 100 gives the nearest double to the decimal.
 double round2(double value) {
+    if (std::fabs(value) < CENTS_BELOW) {
+        const double product = value * 100;
+        const double error = std::fma(value, 100, -product);
+        double cents = std::rint(product);
+        const double off = product - cents;
+        if (std::fabs(off) == 0.5 && error != 0 && (error > 0) == (off > 0))
+            cents += off > 0 ? 1 : -1;
+        return cents / 100;
+    }
     if (!std::isfinite(value))
         return value;
     FixedBuffer buf;

@@ -10,6 +10,7 @@
 #include "ui/worksheet_grid.h"
 #include "worksheet/sheet_history.h"
 #include "worksheet/sheet_totals.h"
+#include "worksheet/total_decision.h"
 #include "worksheet/uncounted_amounts.h"
 
 #include <QHash>
@@ -155,6 +156,8 @@ private:
     // set after each calculation, from the texts it read in grid order, gone
     // when the field's text changes.
     void mark_uncounted_fields(const std::vector<RowText>& rows);
+    // The same from the numbers that the fields' texts read as, in grid order.
+    void mark_uncounted_numbers(const std::vector<double>& amounts);
     // Marks the amount fields flagged in `uncounted`, by grid row, and only those.
     void show_marks(const std::vector<bool>& uncounted);
     void set_mark(int row, Uncounted why);
@@ -210,6 +213,8 @@ private:
     // A sheet whose total is too large to compute is neither calculated nor
     // shared: shows the box that says so and returns true.
     bool refuse_total_too_large();
+    // Shows `total` in both displays, or the box that refuses it; tells which.
+    bool show_total(const TotalDecision& total);
 
     const ReferenceData& data_;
     Dialogs& dialogs_;

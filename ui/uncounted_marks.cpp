@@ -13,6 +13,11 @@ void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
         set_mark(int(i), uncounted_amount(rows[i].text));
 }
 
+void IngredientApp::mark_uncounted_numbers(const std::vector<double>& amounts) {
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        set_mark(int(i), uncounted_number(amounts[i]));
+}
+
 // A mark holds for the text its field shows, so a field marked in a snapshot
 // is marked again for what its text holds.
 void IngredientApp::show_marks(const std::vector<bool>& uncounted) {

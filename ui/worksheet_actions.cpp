@@ -34,14 +34,18 @@ std::vector<RowText> IngredientApp::row_texts() const {
 
 void IngredientApp::calculate_total() {
     const std::vector<RowText> rows = row_texts();
-    const TotalDecision total = decide_total(rows, get_conversions());
+    if (show_total(decide_total(rows, get_conversions())))
+        mark_uncounted_fields(rows);
+}
+
+bool IngredientApp::show_total(const TotalDecision& total) {
     if (total.too_large) {
         show_error(total_too_large(language));
-        return;
+        return false;
     }
     total_var.set(total.number_text + QStringLiteral(" g"));
     newtotal_var.set(total.number_text);
-    mark_uncounted_fields(rows);
+    return true;
 }
 
 bool IngredientApp::refuse_total_too_large() {
@@ -171,7 +175,9 @@ void IngredientApp::rescale_values(double new_total) {
     // row below it.
     for (int row = grid.row_count() - 1; row >= 0; --row)
         grid.set_enabled(row, Field::amount, false);
-    calculate_total();
+    // The total of the new texts, as calculating it would read them.
+    show_total(decide_total(amounts.total));
+    mark_uncounted_numbers(amounts.amounts);
 }
 
 void IngredientApp::load_recipe(const QString& selected_recipe) {

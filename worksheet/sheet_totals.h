@@ -41,6 +41,8 @@ struct RescaledAmounts {
     std::optional<Key> error;
     bool total_too_large = false; // the error, when set
     std::vector<QString> texts;
+    std::vector<double> amounts; // the number each text reads as
+    double total = 0;            // the sheet total of the new texts
 };
 RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
                                  double new_total);

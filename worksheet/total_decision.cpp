@@ -17,7 +17,10 @@ constexpr PerLanguage<const char*> TOTAL_TOO_LARGE = per_language<const char*>(
 } // namespace
 
 TotalDecision decide_total(const std::vector<RowText>& rows, const ConversionMap& factors) {
-    const double total = sheet_total(rows, factors);
+    return decide_total(sheet_total(rows, factors));
+}
+
+TotalDecision decide_total(double total) {
     if (!std::isfinite(total))
         return {true, {}};
     return {false, total_number_text(total)};

@@ -19,6 +19,8 @@ struct TotalDecision {
     QString number_text; // when not too large
 };
 TotalDecision decide_total(const std::vector<RowText>& rows, const ConversionMap& factors);
+// The same for a sheet total known already.
+TotalDecision decide_total(double total);
 
 // The message of the error box that refuses such a total.
 QString total_too_large(Lang lang);

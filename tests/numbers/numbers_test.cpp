@@ -6,10 +6,13 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace panuvo;
 
@@ -168,6 +171,68 @@ TEST_P(TwoDecimals, RoundsTheExactValueTiesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDecimals, ::testing::ValuesIn(ROUND_CASES),
                          [](const auto& info) { return info.param.name; });
+
+// The rules by their definitions, through the standard conversions: the
+// exact value in fixed notation with two decimals read back, and the
+// shortest digits in plain notation.
+double round2_by_definition(double value) {
+    std::array<char, 400> buf{};
+    const char* end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2).ptr;
+    double rounded = 0;
+    std::from_chars(buf.data(), end, rounded);
+    return rounded;
+}
+
+QString plain_display_by_definition(double value) {
+    std::array<char, 400> buf{};
+    const char* end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed).ptr;
+    QString text = QString::fromLatin1(buf.data(), end - buf.data());
+    return text.contains(u'.') ? text : text + QStringLiteral(".0");
+}
+
+// Amounts as a rescale makes them, of every size a sheet may hold and on both
+// sides of the sizes where the rounding changes its way, and numbers next to
+// them, next to ties of the hundredths and of no particular form.
+std::vector<double> numbers_of_every_form() {
+    std::mt19937_64 random(20261219);
+    std::vector<double> numbers;
+    for (int digits = 1; digits <= 16; ++digits) {
+        std::uniform_int_distribution<long long> cents(0, (long long)std::pow(10.0, digits) - 1);
+        for (int i = 0; i < 4000; ++i) {
+            const double amount = double(cents(random)) / 100;
+            const double tie = (double(cents(random)) + 0.5) / 100;
+            for (const double v : {amount, tie})
+                for (const double near : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+                    numbers.insert(numbers.end(), {near, -near});
+        }
+    }
+    std::uniform_real_distribution<double> exponent(-6, 17);
+    for (int i = 0; i < 40000; ++i)
+        numbers.push_back(std::pow(10.0, exponent(random)));
+    for (const double edge : {1e13, 1e15, 4503599627370496.0 / 100, 0.005, 0.015, 0.0})
+        for (const double near : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1e300)})
+            numbers.insert(numbers.end(), {near, -near});
+    return numbers;
+}
+
+TEST(NumberRules, RoundAndDisplayEveryFormAsTheirDefinitionsSay) {
+    int wrong = 0;
+    for (const double value : numbers_of_every_form()) {
+        const double expected = round2_by_definition(value);
+        const double rounded = round2(value);
+        if (rounded != expected || std::signbit(rounded) != std::signbit(expected))
+            ADD_FAILURE() << "round2(" << value << ") = " << rounded << ", not " << expected;
+        const double magnitude = std::fabs(value);
+        if ((magnitude >= 1e-4 && magnitude < 1e16) || magnitude == 0)
+            if (display_number(value) != plain_display_by_definition(value))
+                ADD_FAILURE() << display_number(value).toStdString() << " for "
+                              << plain_display_by_definition(value).toStdString();
+        if (::testing::Test::HasFailure() && ++wrong > 20)
+            return;
+    }
+}
 
 // The program runs in the user's locale (Qt takes it at start), where a
 // decimal comma and a point for thousands must not change a single case.

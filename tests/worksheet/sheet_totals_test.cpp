@@ -1,5 +1,7 @@
 #include "worksheet/sheet_totals.h"
 
+#include "numbers/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,4 +92,38 @@ TEST(RescaledAmounts, LargestFiniteAmountsStillRescale) {
     const RescaledAmounts rescaled = rescaled_amounts({{"a", "1"}, {"b", "1"}}, {}, 1.6e308);
     ASSERT_EQ(rescaled.error, std::nullopt);
     EXPECT_EQ(rescaled.texts, (std::vector<QString>{"8e+307", "8e+307"}));
+}
+
+// The rescale shows the total of its new texts without reading them again:
+// it must be the total that reading them gives, and each number the one its
+// text reads as, also where a negative factor makes an amount negative (it
+// counts 0) and where an amount stays -0.
+TEST(RescaledAmounts, TotalAndNumbersAreThoseOfTheNewTexts) {
+    const struct {
+        const char* name;
+        std::vector<RowText> rows;
+        ConversionMap factors;
+        double new_total;
+    } cases[] = {
+        {"thirds", {{"a", "1"}, {"b", "2"}, {"c", "0"}}, {}, 1},
+        {"factors",
+         {{"Melk (ml)", "125"}, {"Ei (st)", "3"}},
+         {{"Melk (ml)", 1.03}, {"Ei (st)", 50}},
+         977},
+        {"negative_factor", {{"a", "100"}, {"b", "10"}}, {{"b", -20.0}}, 50},
+        {"negative_zero", {{"a", "-0"}, {"b", "7"}}, {}, 3},
+    };
+    for (const auto& c : cases) {
+        const RescaledAmounts rescaled = rescaled_amounts(c.rows, c.factors, c.new_total);
+        ASSERT_EQ(rescaled.error, std::nullopt) << c.name;
+        std::vector<RowText> written = c.rows;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            written[i].text = rescaled.texts[i];
+            EXPECT_EQ(read_number(rescaled.texts[i]), rescaled.amounts[i]) << c.name;
+            EXPECT_EQ(std::signbit(*read_number(rescaled.texts[i])),
+                      std::signbit(rescaled.amounts[i]))
+                << c.name;
+        }
+        EXPECT_EQ(rescaled.total, sheet_total(written, c.factors)) << c.name;
+    }
 }
