@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -78,19 +79,44 @@ std::string_view ascii_of(QStringView s, std::array<char, 64>& stack, std::strin
 }
 
 // A text of digits and points, such as every amount the program writes and
-// most that are typed, read without the general checks: from_chars reads
-// digits with one point exactly, and refuses the rest. Empty when `text` is
+// most that are typed, read without the general checks. Empty when `text` is
 // of another form, or longer than an amount needs to be.
+//
+// With at most 15 significant digits, which a double holds exactly, and at
+// most 22 decimals, whose power of ten it holds exactly too, the quotient of
+// the two is the nearest double to the decimal (one rounding, of the
+// division). Longer digits go to from_chars, which reads digits with one
+// point exactly and refuses the rest.
 std::optional<double> parse_plain_decimal(QStringView text) {
     constexpr qsizetype LONGEST = 32;
+    constexpr int EXACT_DIGITS = 15;
+    constexpr std::array<double, 23> POWERS_OF_TEN = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (text.isEmpty() || text.size() > LONGEST)
         return std::nullopt;
-    std::array<char, LONGEST> ascii;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!is_digit(text[i]) && text[i] != u'.')
+    std::int64_t digits = 0;
+    int significant = 0;
+    int decimals = -1; // the digits after the point, once there is one
+    for (const QChar c : text) {
+        if (is_digit(c)) {
+            if (significant < EXACT_DIGITS)
+                digits = digits * 10 + (c.unicode() - u'0');
+            significant += significant > 0 || c != u'0';
+            decimals += decimals >= 0;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
             return std::nullopt;
-        ascii[std::size_t(i)] = char(text[i].unicode());
+        }
     }
+    if (text.size() == (decimals >= 0 ? 1 : 0))
+        return std::nullopt; // a lone point
+    if (significant <= EXACT_DIGITS && decimals < int(POWERS_OF_TEN.size()))
+        return double(digits) / POWERS_OF_TEN[std::size_t(std::max(decimals, 0))];
+    std::array<char, LONGEST> ascii;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        ascii[std::size_t(i)] = char(text[i].unicode());
     double value = 0;
     const char* end = ascii.data() + text.size();
     const auto [stop, ec] = std::from_chars(ascii.data(), end, value);

@@ -234,6 +234,30 @@ TEST(NumberRules, RoundAndDisplayEveryFormAsTheirDefinitionsSay) {
     }
 }
 
+// Decimals of digits and a point, the form of nearly every amount: each
+// reads as the nearest double, which from_chars gives by its definition.
+TEST(NumberRules, ReadPlainDecimalsAsTheNearestDouble) {
+    std::mt19937_64 random(20261219);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 32);
+    int wrong = 0;
+    for (int i = 0; i < 200000 && wrong < 20; ++i) {
+        std::string text(std::size_t(length(random)), '0');
+        const std::size_t zeros = std::size_t(digit(random)) % text.size();
+        for (std::size_t c = zeros; c < text.size(); ++c)
+            text[c] = char('0' + digit(random));
+        if (i % 4 != 0)
+            text[std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random)] = '.';
+        if (text == ".")
+            continue;
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::optional<double> read = read_number(QString::fromLatin1(text));
+        if (read != expected && ++wrong)
+            ADD_FAILURE() << text << " reads as " << read.value_or(-1) << ", not " << expected;
+    }
+}
+
 // The program runs in the user's locale (Qt takes it at start), where a
 // decimal comma and a point for thousands must not change a single case.
 TEST(NumberRules, IgnoreALocaleWithADecimalComma) {
