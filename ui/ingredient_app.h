@@ -153,11 +153,9 @@ private:
     void set_tab_order();
 
     // Marks on the amount fields that count for nothing (ui/uncounted_marks.cpp):
-    // set after each calculation, from the texts it read in grid order, gone
+    // set after each calculation, from the amounts it read in grid order, gone
     // when the field's text changes.
-    void mark_uncounted_fields(const std::vector<RowText>& rows);
-    // The same from the numbers that the fields' texts read as, in grid order.
-    void mark_uncounted_numbers(const std::vector<double>& amounts);
+    void mark_uncounted_fields(const std::vector<AmountReading>& amounts);
     // Marks the amount fields flagged in `uncounted`, by grid row, and only those.
     void show_marks(const std::vector<bool>& uncounted);
     void set_mark(int row, Uncounted why);
@@ -204,6 +202,9 @@ private:
     // The amount texts in grid order, ingredient rows and then the extra
     // rows, each with its row name.
     std::vector<RowText> row_texts() const;
+    // Each grid row's conversion factor in the current language, by the
+    // row's name as row_texts gives it: made once per language and kept.
+    const std::vector<double>& row_factors();
     void move_rows_to_names(Lang old_language);
     bool names_in_place(Lang from, Lang to);
     const QHash<QString, int>& rows_by_name(Lang lang, qsizetype rows);
@@ -225,6 +226,7 @@ private:
     std::unique_ptr<WorksheetGrid> worksheet_grid_;
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
     std::array<std::optional<QStringList>, LANGUAGES.size()> label_texts_;
+    std::array<std::optional<std::vector<double>>, LANGUAGES.size()> row_factors_;
     std::array<std::array<std::optional<bool>, LANGUAGES.size()>, LANGUAGES.size()> names_in_place_;
     std::array<std::optional<std::pair<qsizetype, QHash<QString, int>>>, LANGUAGES.size()>
         rows_by_name_;

@@ -8,14 +8,9 @@
 
 namespace panuvo {
 
-void IngredientApp::mark_uncounted_fields(const std::vector<RowText>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        set_mark(int(i), uncounted_amount(rows[i].text));
-}
-
-void IngredientApp::mark_uncounted_numbers(const std::vector<double>& amounts) {
+void IngredientApp::mark_uncounted_fields(const std::vector<AmountReading>& amounts) {
     for (std::size_t i = 0; i < amounts.size(); ++i)
-        set_mark(int(i), uncounted_number(amounts[i]));
+        set_mark(int(i), amounts[i].uncounted);
 }
 
 // A mark holds for the text its field shows, so a field marked in a snapshot

@@ -32,10 +32,22 @@ std::vector<RowText> IngredientApp::row_texts() const {
     return rows;
 }
 
+const std::vector<double>& IngredientApp::row_factors() {
+    std::optional<std::vector<double>>& kept = row_factors_[index_of(language)];
+    if (!kept) {
+        const ConversionMap& conversions = get_conversions();
+        kept.emplace();
+        for (const RowText& row : row_texts())
+            kept->push_back(factor_of(row.name, conversions));
+    }
+    return *kept;
+}
+
+// The amounts as the grid has read them, each when its text was set or typed.
 void IngredientApp::calculate_total() {
-    const std::vector<RowText> rows = row_texts();
-    if (show_total(decide_total(rows, get_conversions())))
-        mark_uncounted_fields(rows);
+    const std::vector<AmountReading>& amounts = worksheet_grid_->amount_readings();
+    if (show_total(decide_total(sheet_total(amounts, row_factors()))))
+        mark_uncounted_fields(amounts);
 }
 
 bool IngredientApp::show_total(const TotalDecision& total) {
@@ -49,7 +61,7 @@ bool IngredientApp::show_total(const TotalDecision& total) {
 }
 
 bool IngredientApp::refuse_total_too_large() {
-    if (!decide_total(row_texts(), get_conversions()).too_large)
+    if (!decide_total(sheet_total(worksheet_grid_->amount_readings(), row_factors())).too_large)
         return false;
     show_error(total_too_large(language));
     return true;
@@ -161,7 +173,8 @@ void IngredientApp::move_rows_to_names(Lang old_language) {
 
 void IngredientApp::rescale_values(double new_total) {
     const SheetStep step(*this);
-    const RescaledAmounts amounts = rescaled_amounts(row_texts(), get_conversions(), new_total);
+    const RescaledAmounts amounts =
+        rescaled_amounts(worksheet_grid_->amount_readings(), row_factors(), new_total);
     if (amounts.error || amounts.total_too_large) {
         show_error(amounts.error ? text_of(*amounts.error) : total_too_large(language));
         return;
@@ -177,7 +190,7 @@ void IngredientApp::rescale_values(double new_total) {
         grid.set_enabled(row, Field::amount, false);
     // The total of the new texts, as calculating it would read them.
     show_total(decide_total(amounts.total));
-    mark_uncounted_numbers(amounts.amounts);
+    mark_uncounted_fields(grid.amount_readings());
 }
 
 void IngredientApp::load_recipe(const QString& selected_recipe) {

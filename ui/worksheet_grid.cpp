@@ -86,6 +86,7 @@ void WorksheetGrid::add_ingredient_row(const QString& label, const QString& amou
     const int row = row_count();
     QWidget* block = new_row_parent();
     Row& added = rows_.emplace_back();
+    readings_.emplace_back();
     ingredient_labels_ << label;
     ingredient_names_ << amount_name;
     added.amount_text = QStringLiteral("0");
@@ -99,6 +100,7 @@ void WorksheetGrid::add_extra_row(const QString& name) {
     const int row = row_count();
     QWidget* block = new_row_parent();
     Row& added = rows_.emplace_back();
+    readings_.emplace_back();
     added.label_text = QStringLiteral("(g) :");
     added.amount_text = QStringLiteral("0");
     added.name_text = name;
@@ -134,8 +136,10 @@ void WorksheetGrid::set_text(int row, Field field, const QString& text) {
     QString& held = field == Field::amount ? r.amount_text : r.name_text;
     if (held == text)
         return;
-    if (field == Field::amount)
+    if (field == Field::amount) {
         keep_for_journal(row);
+        readings_[std::size_t(row)] = read_amount(text);
+    }
     held = text;
     show(row, field == Field::amount ? AMOUNT_TEXT : NAME_TEXT);
     changed(row, field);
@@ -317,6 +321,7 @@ void WorksheetGrid::typed(int row, Field field) {
     } else {
         keep_for_journal(row);
         r.amount_text = r.amount->text();
+        readings_[std::size_t(row)] = read_amount(r.amount_text);
         r.behind &= ~AMOUNT_TEXT;
     }
     changed(row, field);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/worksheet_layout.h"
+#include "worksheet/sheet_totals.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -63,6 +64,9 @@ public:
     // The row's texts as they are now. An ingredient row has no name field:
     // its name text stays empty.
     const QString& text(int row, Field field) const;
+    // Every amount text as the totals read it, in row order: read when the
+    // text is set or typed, so that a total reads no text.
+    const std::vector<AmountReading>& amount_readings() const { return readings_; }
     const QString& label(int row) const;
     const QString& accessible_name(int row, Field field) const;
     void set_text(int row, Field field, const QString& text);
@@ -176,6 +180,7 @@ private:
     QVBoxLayout* stack_;
     std::vector<WorksheetBlock*> blocks_;
     std::vector<Row> rows_;
+    std::vector<AmountReading> readings_; // by row, of amount_text
     QStringList ingredient_labels_;
     QStringList ingredient_names_;
     WorksheetColumns columns_;

@@ -6,29 +6,54 @@
 
 namespace panuvo {
 
+AmountReading read_amount(QStringView text) {
+    if (const std::optional<double> number = read_number(text))
+        return {*number < 0 ? 0.0 : *number, uncounted_number(*number)};
+    return {0.0, text.trimmed().isEmpty() ? Uncounted::no : Uncounted::unreadable};
+}
+
 double amount_of(QStringView text) {
-    const double amount = read_number(text).value_or(0.0);
-    return amount < 0 ? 0.0 : amount;
+    return read_amount(text).amount;
+}
+
+double factor_of(const QString& name, const ConversionMap& factors) {
+    return factors.value(name, 1.0);
 }
 
 namespace {
-// A row without a factor weighs its amount.
-double factor_of(const RowText& row, const ConversionMap& factors) {
-    return factors.value(row.name, 1.0);
-}
-} // namespace
+
+struct ReadRows {
+    std::vector<AmountReading> amounts;
+    std::vector<double> factors;
+};
 
 // Most rows of a sheet hold 0, which weighs 0 whatever the (finite) factor:
 // those need no look-up.
-double weight_of(const RowText& row, const ConversionMap& factors) {
-    const double amount = amount_of(row.text);
-    return amount == 0 ? 0.0 : amount * factor_of(row, factors);
+ReadRows read_rows(const std::vector<RowText>& rows, const ConversionMap& factors) {
+    ReadRows read;
+    read.amounts.reserve(rows.size());
+    read.factors.reserve(rows.size());
+    for (const RowText& row : rows) {
+        read.amounts.push_back(read_amount(row.text));
+        read.factors.push_back(read.amounts.back().amount == 0 ? 1.0
+                                                               : factor_of(row.name, factors));
+    }
+    return read;
 }
 
+} // namespace
+
 double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factors) {
+    const ReadRows read = read_rows(rows, factors);
+    return sheet_total(read.amounts, read.factors);
+}
+
+// A row holding 0 weighs 0, whatever its (finite) factor.
+double sheet_total(const std::vector<AmountReading>& amounts, const std::vector<double>& factors) {
     double total = 0;
-    for (const RowText& row : rows)
-        total += weight_of(row, factors);
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        if (amounts[i].amount != 0)
+            total += amounts[i].amount * factors[i];
     return total;
 }
 
@@ -38,23 +63,17 @@ QString total_number_text(double total) {
 
 RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
                                  double new_total) {
-    // Each text is read once, and each factor looked up once: for the
-    // current total and for the new one.
-    std::vector<double> amounts;
-    std::vector<double> row_factors;
-    amounts.reserve(rows.size());
-    row_factors.reserve(rows.size());
-    double current = 0;
-    for (const RowText& row : rows) {
-        const double amount = amount_of(row.text);
-        row_factors.push_back(amount == 0 ? 1.0 : factor_of(row, factors));
-        amounts.push_back(amount);
-        current += amount * row_factors.back();
-    }
+    const ReadRows read = read_rows(rows, factors);
+    return rescaled_amounts(read.amounts, read.factors, new_total);
+}
+
+RescaledAmounts rescaled_amounts(const std::vector<AmountReading>& amounts,
+                                 const std::vector<double>& factors, double new_total) {
+    const double current = sheet_total(amounts, factors);
     if (!std::isfinite(current))
-        return {std::nullopt, true, {}, {}, 0};
+        return {std::nullopt, true, {}, 0};
     if (current == 0)
-        return {Key::error_zero, false, {}, {}, 0};
+        return {Key::error_zero, false, {}, 0};
     // The factor scales the typed amounts; each weight is its amount times a
     // fixed factor, so the weights keep their proportions. A factor that is
     // not finite (from a new total that is not, or that overflows against a
@@ -65,20 +84,19 @@ RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const Convers
     // negative factor a scaled amount may be negative and count 0.
     const double scale = new_total / current;
     RescaledAmounts rescaled;
-    rescaled.texts.reserve(rows.size());
+    rescaled.texts.reserve(amounts.size());
     double total = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double amount = amounts[i] * scale;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        const double amount = amounts[i].amount * scale;
         if (!std::isfinite(amount))
-            return {Key::error_value, false, {}, {}, 0};
-        amounts[i] = round2(amount);
-        if (amounts[i] > 0)
-            total += amounts[i] * row_factors[i];
+            return {Key::error_value, false, {}, 0};
+        const double rounded = round2(amount);
+        if (rounded > 0)
+            total += rounded * factors[i];
         if (!std::isfinite(total))
-            return {Key::error_value, false, {}, {}, 0};
-        rescaled.texts.push_back(display_number(amounts[i]));
+            return {Key::error_value, false, {}, 0};
+        rescaled.texts.push_back(display_number(rounded));
     }
-    rescaled.amounts = std::move(amounts);
     rescaled.total = total;
     return rescaled;
 }

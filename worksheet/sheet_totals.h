@@ -2,6 +2,7 @@
 
 #include "data/conversions.h"
 #include "texts/texts.h"
+#include "worksheet/uncounted_amounts.h"
 
 #include <QString>
 #include <QStringView>
@@ -16,16 +17,27 @@ struct RowText {
     QString text;
 };
 
-// The amount a field counts for: its number, with unreadable text and
-// negative numbers counting 0. The text itself stays as typed.
+// An amount text as every total counts it, read once: its amount, with
+// unreadable text and negative numbers counting 0 (the text itself stays as
+// typed), and why it counts for nothing although something was typed.
+struct AmountReading {
+    double amount = 0;
+    Uncounted uncounted = Uncounted::no;
+};
+AmountReading read_amount(QStringView text);
+
+// The amount a field counts for: read_amount's amount.
 double amount_of(QStringView text);
 
-// The row's weight in grams: amount times the row's conversion factor (a
-// row without a factor weighs its amount).
-double weight_of(const RowText& row, const ConversionMap& factors);
+// The conversion factor of the row named `name`: a row without one weighs
+// its amount.
+double factor_of(const QString& name, const ConversionMap& factors);
 
-// The sum of the rows' weights in grams.
+// The sum of the rows' weights in grams, each its amount times the row's
+// conversion factor: from the texts and names, or from the rows' readings
+// and factors in row order.
 double sheet_total(const std::vector<RowText>& rows, const ConversionMap& factors);
+double sheet_total(const std::vector<AmountReading>& amounts, const std::vector<double>& factors);
 
 // What the new-total display shows for a total: rounded to two decimals, in
 // display number form ("734.5"). The total display adds " g".
@@ -41,10 +53,11 @@ struct RescaledAmounts {
     std::optional<Key> error;
     bool total_too_large = false; // the error, when set
     std::vector<QString> texts;
-    std::vector<double> amounts; // the number each text reads as
-    double total = 0;            // the sheet total of the new texts
+    double total = 0; // the sheet total of the new texts
 };
 RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
                                  double new_total);
+RescaledAmounts rescaled_amounts(const std::vector<AmountReading>& amounts,
+                                 const std::vector<double>& factors, double new_total);
 
 } // namespace panuvo

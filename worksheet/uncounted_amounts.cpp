@@ -1,14 +1,11 @@
 #include "worksheet/uncounted_amounts.h"
 
-#include "numbers/numbers.h"
+#include "worksheet/sheet_totals.h"
 
 namespace panuvo {
 
-// Read first: nearly every field holds a number.
 Uncounted uncounted_amount(QStringView text) {
-    if (const std::optional<double> number = read_number(text))
-        return uncounted_number(*number);
-    return text.trimmed().isEmpty() ? Uncounted::no : Uncounted::unreadable;
+    return read_amount(text).uncounted;
 }
 
 Uncounted uncounted_number(double number) {

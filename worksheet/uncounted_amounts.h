@@ -13,7 +13,7 @@ enum class Uncounted {
 
 // An empty field, or one of blanks only, shows nothing and is nothing typed.
 Uncounted uncounted_amount(QStringView text);
-// The same for a text known to read as `number`.
+// The same for a text that reads as `number`.
 Uncounted uncounted_number(double number);
 
 } // namespace panuvo

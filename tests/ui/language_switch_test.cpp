@@ -1,5 +1,8 @@
 #include "app_fixture.h"
 
+#include "support/reference_data_of.h"
+#include "support/sample_catalogue.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -83,6 +86,31 @@ TEST_F(LanguageSwitch, TotalsKeepTheirTextsAndTheNextCalculationUsesTheNewFactor
     EXPECT_EQ(amount("extra 2")->text(), "30");
     app->calculate_total();
     EXPECT_EQ(app->total_var.get(), "230.0 g");
+}
+
+// A factor given under a name that only the English list has counts in
+// English only: each total takes the factors of the language shown.
+class FactorOfOneLanguage : public AppFixture {
+protected:
+    FactorOfOneLanguage() {
+        data = reference_data_of(
+            SAMPLE_CATALOGUE,
+            R"~(<t><ingredient name="Milk (ml)"><conversion factor="2"/></ingredient></t>)~",
+            "<b/>");
+    }
+    void choose(Lang lang) { app->set_language(lang); }
+};
+
+TEST_F(FactorOfOneLanguage, EachTotalTakesTheFactorsOfTheLanguageShown) {
+    type("Lait (ml)", "100");
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "100.0 g");
+    choose(Lang::EN);
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "200.0 g");
+    choose(Lang::FR);
+    app->calculate_total();
+    EXPECT_EQ(app->total_var.get(), "100.0 g");
 }
 
 // The list as a person uses it: opened, an entry clicked; opened again, Down

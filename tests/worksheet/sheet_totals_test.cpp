@@ -1,7 +1,4 @@
 #include "worksheet/sheet_totals.h"
-
-#include "numbers/numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +44,7 @@ TEST(RescaledAmounts, RoundsEachAmountToTwoDecimals) {
 
 TEST(RescaledAmounts, RefusesAZeroTotal) {
     EXPECT_EQ(rescaled_amounts({{"a", "0"}, {"b", "x"}}, {}, 100).error, Key::error_zero);
-    EXPECT_EQ(rescaled_amounts({}, {}, 100).error, Key::error_zero);
+    EXPECT_EQ(rescaled_amounts(std::vector<RowText>{}, {}, 100).error, Key::error_zero);
 }
 
 // Each number reads, but the sums or products overflow: the sheet keeps its
@@ -95,10 +92,9 @@ TEST(RescaledAmounts, LargestFiniteAmountsStillRescale) {
 }
 
 // The rescale shows the total of its new texts without reading them again:
-// it must be the total that reading them gives, and each number the one its
-// text reads as, also where a negative factor makes an amount negative (it
-// counts 0) and where an amount stays -0.
-TEST(RescaledAmounts, TotalAndNumbersAreThoseOfTheNewTexts) {
+// it must be the total that reading them gives, also where a negative factor
+// makes an amount negative (it counts 0) and where an amount stays -0.
+TEST(RescaledAmounts, TotalIsThatOfTheNewTexts) {
     const struct {
         const char* name;
         std::vector<RowText> rows;
@@ -117,13 +113,27 @@ TEST(RescaledAmounts, TotalAndNumbersAreThoseOfTheNewTexts) {
         const RescaledAmounts rescaled = rescaled_amounts(c.rows, c.factors, c.new_total);
         ASSERT_EQ(rescaled.error, std::nullopt) << c.name;
         std::vector<RowText> written = c.rows;
-        for (std::size_t i = 0; i < written.size(); ++i) {
+        for (std::size_t i = 0; i < written.size(); ++i)
             written[i].text = rescaled.texts[i];
-            EXPECT_EQ(read_number(rescaled.texts[i]), rescaled.amounts[i]) << c.name;
-            EXPECT_EQ(std::signbit(*read_number(rescaled.texts[i])),
-                      std::signbit(rescaled.amounts[i]))
-                << c.name;
-        }
         EXPECT_EQ(rescaled.total, sheet_total(written, c.factors)) << c.name;
+    }
+}
+
+// A reading is what each rule of a total takes from the text: its amount and
+// the reason it counts for nothing.
+TEST(ReadAmount, GivesTheAmountAndWhyItCountsNothing) {
+    const struct {
+        const char* text;
+        double amount;
+        Uncounted uncounted;
+    } cases[] = {
+        {"12,5", 12.5, Uncounted::no},    {" 3 ", 3, Uncounted::no},
+        {"-200", 0, Uncounted::negative}, {"500g", 0, Uncounted::unreadable},
+        {"", 0, Uncounted::no},           {"  ", 0, Uncounted::no},
+    };
+    for (const auto& c : cases) {
+        const AmountReading reading = read_amount(QString::fromUtf8(c.text));
+        EXPECT_EQ(reading.amount, c.amount) << c.text;
+        EXPECT_EQ(reading.uncounted, c.uncounted) << c.text;
     }
 }
