@@ -137,7 +137,14 @@ std::vector<Operation> make_operations() {
          [](IngredientApp& app) { return app.calculate_total(), true; }},
         {"reset_values", nothing, fill_every_row,
          [](IngredientApp& app) { return app.reset_values(), true; }},
-        {"rescale_values", nothing, fill_every_row,
+        // As the program runs it: from the open multiplication window, on
+        // the sheet that the window locks.
+        {"rescale_values", nothing,
+         [](IngredientApp& app) {
+             close_windows(app);
+             fill_every_row(app);
+             app.open_multiplication_window();
+         },
          [](IngredientApp& app) { return app.rescale_values(NEW_TOTAL), true; }},
         // On a sheet whose every row is filled, alternating between the first
         // two recipes of the book.
