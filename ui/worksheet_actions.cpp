@@ -181,7 +181,7 @@ void IngredientApp::rescale_values(double new_total) {
     }
     WorksheetGrid& grid = *worksheet_grid_;
     for (int row = 0; row < grid.row_count(); ++row)
-        grid.set_text(row, Field::amount, amounts.texts[std::size_t(row)]);
+        grid.set_amount(row, amounts.amounts[std::size_t(row)]);
     // Left disabled, for the closing window to unlock. From the last row up:
     // a focused field that is disabled hands the focus on to the next one in
     // the tab order, and top down the focus would visit, and scroll to, every

@@ -1,5 +1,6 @@
 #include "ui/worksheet_grid.h"
 
+#include "numbers/numbers.h"
 #include "ui/field_mark.h"
 #include "ui/field_text.h"
 #include "ui/layout_helpers.h"
@@ -113,8 +114,16 @@ void WorksheetGrid::add_extra_row(const QString& name) {
 }
 
 const QString& WorksheetGrid::text(int row, Field field) const {
+    return field == Field::amount ? amount_text_of(row) : rows_[std::size_t(row)].name_text;
+}
+
+QString& WorksheetGrid::amount_text_of(int row) const {
     const Row& r = rows_[std::size_t(row)];
-    return field == Field::amount ? r.amount_text : r.name_text;
+    if (r.text_pending) {
+        r.amount_text = display_number(r.pending_amount);
+        r.text_pending = false;
+    }
+    return r.amount_text;
 }
 
 const QString& WorksheetGrid::label(int row) const {
@@ -133,7 +142,7 @@ void WorksheetGrid::set_text(int row, Field field, const QString& text) {
     Row& r = rows_[std::size_t(row)];
     if (field == Field::name && !r.name)
         return;
-    QString& held = field == Field::amount ? r.amount_text : r.name_text;
+    QString& held = field == Field::amount ? amount_text_of(row) : r.name_text;
     if (held == text)
         return;
     if (field == Field::amount) {
@@ -143,6 +152,18 @@ void WorksheetGrid::set_text(int row, Field field, const QString& text) {
     held = text;
     show(row, field == Field::amount ? AMOUNT_TEXT : NAME_TEXT);
     changed(row, field);
+}
+
+// The reading of the text it will be: display_number's text reads back as
+// the number it wrote.
+void WorksheetGrid::set_amount(int row, double amount) {
+    keep_for_journal(row);
+    Row& r = rows_[std::size_t(row)];
+    r.pending_amount = amount;
+    r.text_pending = true;
+    readings_[std::size_t(row)] = {amount < 0 ? 0.0 : amount, uncounted_number(amount)};
+    show(row, AMOUNT_TEXT);
+    changed(row, Field::amount);
 }
 
 void WorksheetGrid::begin_journal(std::vector<QString> buffer) {
@@ -162,7 +183,7 @@ void WorksheetGrid::keep_for_journal(int row) {
     }
     if (!journaled_[std::size_t(row)]) {
         journaled_[std::size_t(row)] = true;
-        journal_[std::size_t(row)] = std::move(rows_[std::size_t(row)].amount_text);
+        journal_[std::size_t(row)] = std::move(amount_text_of(row));
     }
 }
 
@@ -172,7 +193,7 @@ std::vector<QString> WorksheetGrid::end_journal(bool& changed) {
     std::vector<QString> before = std::move(journal_);
     before.resize(rows_.size());
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        const QString& now = rows_[row].amount_text;
+        const QString& now = amount_text_of(int(row));
         if (journaled_.empty() || !journaled_[row])
             before[row] = now;
         else if (!changed) // a row written back to its text is no change
@@ -321,6 +342,7 @@ void WorksheetGrid::typed(int row, Field field) {
     } else {
         keep_for_journal(row);
         r.amount_text = r.amount->text();
+        r.text_pending = false;
         readings_[std::size_t(row)] = read_amount(r.amount_text);
         r.behind &= ~AMOUNT_TEXT;
     }
@@ -354,7 +376,7 @@ void WorksheetGrid::write(int row) {
     if ((parts & LABEL) && r.label->text() != label(row))
         r.label->setText(label(row));
     if (parts & AMOUNT_TEXT)
-        set_field_text(r.amount, r.amount_text);
+        set_field_text(r.amount, amount_text_of(row));
     if (parts & NAME_TEXT)
         set_field_text(r.name, r.name_text);
     if ((parts & AMOUNT_NAME) && r.amount->accessibleName() != accessible_name(row, Field::amount))

@@ -70,6 +70,10 @@ public:
     const QString& label(int row) const;
     const QString& accessible_name(int row, Field field) const;
     void set_text(int row, Field field, const QString& text);
+    // Sets the amount text to `amount` in display number form. The text is
+    // made when it is first read or shown: a rescale writes 2,000 amounts,
+    // and the rows out of view show theirs later anyway.
+    void set_amount(int row, double amount);
     void set_label(int row, const QString& text);
     void set_accessible_name(int row, Field field, const QString& name);
     // The labels and the amount fields' names of the ingredient rows, in row
@@ -139,7 +143,11 @@ private:
         QLineEdit* amount = nullptr;
         QLineEdit* name = nullptr; // extra rows only
         QString label_text;        // extra rows only
-        QString amount_text;
+        // Made from pending_amount when text_pending; read through
+        // amount_text_of, which makes it.
+        mutable QString amount_text;
+        mutable bool text_pending = false;
+        double pending_amount = 0;
         QString name_text;
         QString amount_name; // extra rows only
         QString name_name;
@@ -155,6 +163,7 @@ private:
     void place(QWidget* widget, int row, int column, Qt::Alignment alignment);
     void typed(int row, Field field);
     void keep_for_journal(int row);
+    QString& amount_text_of(int row) const;
     void changed(int row, Field field);
 
     // Shows `parts` of the row now if it is in view, or later.

@@ -84,7 +84,7 @@ RescaledAmounts rescaled_amounts(const std::vector<AmountReading>& amounts,
     // negative factor a scaled amount may be negative and count 0.
     const double scale = new_total / current;
     RescaledAmounts rescaled;
-    rescaled.texts.reserve(amounts.size());
+    rescaled.amounts.reserve(amounts.size());
     double total = 0;
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         const double amount = amounts[i].amount * scale;
@@ -95,7 +95,7 @@ RescaledAmounts rescaled_amounts(const std::vector<AmountReading>& amounts,
             total += rounded * factors[i];
         if (!std::isfinite(total))
             return {Key::error_value, false, {}, 0};
-        rescaled.texts.push_back(display_number(rounded));
+        rescaled.amounts.push_back(rounded);
     }
     rescaled.total = total;
     return rescaled;

@@ -43,17 +43,18 @@ double sheet_total(const std::vector<AmountReading>& amounts, const std::vector<
 // display number form ("734.5"). The total display adds " g".
 QString total_number_text(double total);
 
-// The amount texts after scaling every row so that the total becomes
-// `new_total`, in row order, or the error to show instead: the total too
-// large to compute (total_decision.h) when the current total is not a
-// finite number; error_zero when it is 0; error_value when a scaled amount
-// or the total of the scaled rows would not be finite (an overflow would
-// write inf or nan into the sheet).
+// The amounts after scaling every row so that the total becomes
+// `new_total`, in row order, each rounded to two decimals and written in
+// display number form, or the error to show instead: the total too large to
+// compute (total_decision.h) when the current total is not a finite number;
+// error_zero when it is 0; error_value when a scaled amount or the total of
+// the scaled rows would not be finite (an overflow would write inf or nan
+// into the sheet).
 struct RescaledAmounts {
     std::optional<Key> error;
     bool total_too_large = false; // the error, when set
-    std::vector<QString> texts;
-    double total = 0; // the sheet total of the new texts
+    std::vector<double> amounts;  // their texts: display_number of each
+    double total = 0;             // the sheet total of the new texts
 };
 RescaledAmounts rescaled_amounts(const std::vector<RowText>& rows, const ConversionMap& factors,
                                  double new_total);

@@ -189,9 +189,14 @@ TEST_F(RowsOutOfView, EveryReadingAfterAnOperationHasTheFinalTexts) {
         app->calculate_total();
         operation.run(*app);
         EXPECT_GT(grid().rows_behind(), 0) << operation.name; // rows out of view wait
-        for (int row = 0; row < rows(); ++row)
+        for (int row = 0; row < rows(); ++row) {
             EXPECT_EQ(grid().text(row, Field::amount), operation.amount(row))
                 << operation.name << " row " << row;
+            // As the totals count it.
+            EXPECT_EQ(grid().amount_readings()[std::size_t(row)].amount,
+                      read_amount(operation.amount(row)).amount)
+                << operation.name << " row " << row;
+        }
         EXPECT_EQ(mail(), mail_of(operation.amount)) << operation.name;
         for (int row = 0; row < rows(); ++row)
             EXPECT_EQ(grid().field(row, Field::amount)->text(), operation.amount(row))

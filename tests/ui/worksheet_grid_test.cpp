@@ -2,9 +2,12 @@
 // screen reader meets is still one grid.
 #include "app_fixture.h"
 
+#include "numbers/numbers.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
+#include <cmath>
 
 using namespace panuvo;
 using namespace panuvo::testing;
@@ -98,4 +101,24 @@ TEST_F(WorksheetBlocks, ScreenReadersAndTabMeetTheRowsInOrder) {
 
     for (int row = 1; row < ROWS; ++row) // across the blocks' borders too
         EXPECT_EQ(next_tab_stop(grid.cell(row - 1, 1)), grid.cell(row, 1)) << row;
+}
+
+// A rescale sets its amounts as numbers, whose texts are made when they are
+// read or shown: each reads then as the text it becomes, in view or not,
+// negative (counted 0, and marked) and negative zero included.
+TEST_F(WorksheetBlocks, AnAmountSetAsANumberCountsAsItsText) {
+    WorksheetGrid& grid = app->worksheet_grid();
+    const double amounts[] = {12.5, -3.25, -0.0, 0.0, 1e20, 0.1 + 0.2};
+    for (std::size_t i = 0; i < std::size(amounts); ++i) {
+        const int row = int(i) * 29;
+        grid.set_amount(row, amounts[i]);
+        const AmountReading kept = grid.amount_readings()[std::size_t(row)];
+        const QString text = grid.text(row, Field::amount);
+        EXPECT_EQ(text, display_number(amounts[i])) << row;
+        const AmountReading read = read_amount(text);
+        EXPECT_EQ(kept.amount, read.amount) << row;
+        EXPECT_EQ(std::signbit(kept.amount), std::signbit(read.amount)) << row;
+        EXPECT_EQ(kept.uncounted, read.uncounted) << row;
+        EXPECT_EQ(grid.field(row, Field::amount)->text(), text) << row;
+    }
 }

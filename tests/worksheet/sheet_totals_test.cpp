@@ -1,10 +1,22 @@
 #include "worksheet/sheet_totals.h"
+
+#include "numbers/numbers.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 using namespace panuvo;
+
+namespace {
+// The texts a rescale writes.
+std::vector<QString> texts_of(const RescaledAmounts& rescaled) {
+    std::vector<QString> texts;
+    for (const double amount : rescaled.amounts)
+        texts.push_back(display_number(amount));
+    return texts;
+}
+} // namespace
 
 TEST(AmountOf, UnreadableAndNegativeCountZero) {
     const std::pair<const char*, double> cases[] = {{"1,5", 1.5}, {"abc", 0},       {"", 0},
@@ -33,13 +45,13 @@ TEST(RescaledAmounts, ScalesEveryAmountIncludingUnreadableOnes) {
     // Current total 250 + 2 × 125 = 500; a new total of 750 scales by 1.5.
     const RescaledAmounts rescaled = rescaled_amounts(rows, factors, 750);
     ASSERT_EQ(rescaled.error, std::nullopt);
-    EXPECT_EQ(rescaled.texts, (std::vector<QString>{"375.0", "187.5", "0.0", "0.0"}));
+    EXPECT_EQ(texts_of(rescaled), (std::vector<QString>{"375.0", "187.5", "0.0", "0.0"}));
 }
 
 TEST(RescaledAmounts, RoundsEachAmountToTwoDecimals) {
     const RescaledAmounts rescaled = rescaled_amounts({{"a", "1"}, {"b", "2"}}, {}, 1);
     ASSERT_EQ(rescaled.error, std::nullopt);
-    EXPECT_EQ(rescaled.texts, (std::vector<QString>{"0.33", "0.67"}));
+    EXPECT_EQ(texts_of(rescaled), (std::vector<QString>{"0.33", "0.67"}));
 }
 
 TEST(RescaledAmounts, RefusesAZeroTotal) {
@@ -81,14 +93,14 @@ TEST(RescaledAmounts, RefusesWhatIsNotFinite) {
         EXPECT_EQ(rescaled.error,
                   c.total_too_large ? std::nullopt : std::optional(Key::error_value))
             << c.name;
-        EXPECT_TRUE(rescaled.texts.empty()) << c.name;
+        EXPECT_TRUE(rescaled.amounts.empty()) << c.name;
     }
 }
 
 TEST(RescaledAmounts, LargestFiniteAmountsStillRescale) {
     const RescaledAmounts rescaled = rescaled_amounts({{"a", "1"}, {"b", "1"}}, {}, 1.6e308);
     ASSERT_EQ(rescaled.error, std::nullopt);
-    EXPECT_EQ(rescaled.texts, (std::vector<QString>{"8e+307", "8e+307"}));
+    EXPECT_EQ(texts_of(rescaled), (std::vector<QString>{"8e+307", "8e+307"}));
 }
 
 // The rescale shows the total of its new texts without reading them again:
@@ -114,7 +126,7 @@ TEST(RescaledAmounts, TotalIsThatOfTheNewTexts) {
         ASSERT_EQ(rescaled.error, std::nullopt) << c.name;
         std::vector<RowText> written = c.rows;
         for (std::size_t i = 0; i < written.size(); ++i)
-            written[i].text = rescaled.texts[i];
+            written[i].text = display_number(rescaled.amounts[i]);
         EXPECT_EQ(rescaled.total, sheet_total(written, c.factors)) << c.name;
     }
 }
