@@ -10,6 +10,7 @@
 #include "ui/multiplication_window.h"
 #include "ui/recipe_window.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,9 +25,13 @@ constexpr int PDF_LINES = 1000;
 
 void nothing(IngredientApp&) {}
 
+// A closed window goes at the event loop's next turn in the program; here,
+// where no loop runs, at once: windows left behind would slow every later
+// operation that walks the top-level windows, as a language switch does.
 void close_windows(IngredientApp& app) {
     app.on_mult_window_close();
     app.on_recipe_window_close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool press(QWidget* window, const char* button) {
@@ -97,8 +102,7 @@ void run_operation(benchmark::State& state, const BenchCatalogue& catalogue,
         state, [&] { operation.setup(app); }, [&] { return operation.run(app); },
         [&] { wait_for_catch_up(app); });
     // The next benchmark finds the main window unlocked.
-    app.on_mult_window_close();
-    app.on_recipe_window_close();
+    close_windows(app);
     settle();
 }
 
