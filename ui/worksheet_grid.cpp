@@ -192,12 +192,12 @@ std::vector<QString> WorksheetGrid::end_journal(bool& changed) {
     changed = false;
     std::vector<QString> before = std::move(journal_);
     before.resize(rows_.size());
+    // A text still to be made is made only where it is compared or kept.
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        const QString& now = amount_text_of(int(row));
         if (journaled_.empty() || !journaled_[row])
-            before[row] = now;
+            before[row] = amount_text_of(int(row));
         else if (!changed) // a row written back to its text is no change
-            changed = before[row] != now;
+            changed = before[row] != amount_text_of(int(row));
     }
     journal_.clear();
     journaled_.clear();
