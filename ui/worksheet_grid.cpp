@@ -161,7 +161,7 @@ void WorksheetGrid::set_amount(int row, double amount) {
     Row& r = rows_[std::size_t(row)];
     r.pending_amount = amount;
     r.text_pending = true;
-    readings_[std::size_t(row)] = {amount < 0 ? 0.0 : amount, uncounted_number(amount)};
+    readings_[std::size_t(row)] = reading_of(amount);
     show(row, AMOUNT_TEXT);
     changed(row, Field::amount);
 }

@@ -37,7 +37,9 @@ enum class Field { amount, name };
 // widgets of its block, not of the sheet.
 //
 // Each row's texts are held here and are current the moment they are set
-// or typed; every reading goes through them. The widgets of the rows in the
+// or typed; every reading goes through them. An amount set as a number (a
+// rescale's) has its text made the first time it is read or shown, and
+// every amount is kept read as the totals count it. The widgets of the rows in the
 // scroll area's view take a new text at once. Rows out of view take theirs
 // later, before anyone can meet them: when they scroll into view, when one of
 // their fields takes the focus, when a widget is asked for here, and else a

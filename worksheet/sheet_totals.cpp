@@ -8,8 +8,12 @@ namespace panuvo {
 
 AmountReading read_amount(QStringView text) {
     if (const std::optional<double> number = read_number(text))
-        return {*number < 0 ? 0.0 : *number, uncounted_number(*number)};
+        return reading_of(*number);
     return {0.0, text.trimmed().isEmpty() ? Uncounted::no : Uncounted::unreadable};
+}
+
+AmountReading reading_of(double number) {
+    return {number < 0 ? 0.0 : number, uncounted_number(number)};
 }
 
 double amount_of(QStringView text) {

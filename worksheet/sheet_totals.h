@@ -25,6 +25,8 @@ struct AmountReading {
     Uncounted uncounted = Uncounted::no;
 };
 AmountReading read_amount(QStringView text);
+// The reading of a text that reads as `number`.
+AmountReading reading_of(double number);
 
 // The amount a field counts for: read_amount's amount.
 double amount_of(QStringView text);
