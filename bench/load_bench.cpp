@@ -4,19 +4,22 @@
 
 namespace panuvo::bench {
 
-void register_loading(const BenchCatalogue& catalogue) {
-    configured(benchmark::RegisterBenchmark(
-                   ("load/" + catalogue.label).c_str(),
-                   [&catalogue](benchmark::State& state) {
-                       for (auto _ : state) {
-                           auto loaded = load_reference_data(catalogue.dir);
-                           if (!loaded.ok())
-                               return state.SkipWithError("the data files were refused");
-                           benchmark::DoNotOptimize(loaded);
-                       }
-                       state.SetBytesProcessed(state.iterations() * catalogue.xml_bytes);
-                   }))
-        ->UseRealTime();
+void register_loading(const Catalogues& catalogues) {
+    for (const BenchCatalogue* each : catalogues) {
+        const BenchCatalogue& catalogue = *each;
+        configured(benchmark::RegisterBenchmark(
+                       ("load/" + catalogue.label).c_str(),
+                       [each](benchmark::State& state) {
+                           for (auto _ : state) {
+                               auto loaded = load_reference_data(each->dir);
+                               if (!loaded.ok())
+                                   return state.SkipWithError("the data files were refused");
+                               benchmark::DoNotOptimize(loaded);
+                           }
+                           state.SetBytesProcessed(state.iterations() * each->xml_bytes);
+                       }))
+            ->UseRealTime();
+    }
 }
 
 } // namespace panuvo::bench

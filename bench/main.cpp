@@ -156,8 +156,7 @@ int main(int argc, char** argv) {
     if (!large)
         return 1;
     for (const Registration registration : REGISTRATIONS)
-        for (const BenchCatalogue* c : {&*shipped, &*large})
-            registration(*c);
+        registration({&*shipped, &*large});
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     close_operation_windows();

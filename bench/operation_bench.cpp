@@ -211,18 +211,22 @@ std::vector<Operation> make_operations() {
     };
 }
 
-void register_operations(const BenchCatalogue& catalogue) {
-    const auto add = [&catalogue](const std::string& name, auto measure) {
+// Each operation at every catalogue in turn, so that its ratio compares
+// figures taken seconds apart, not minutes: this machine's speed drifts.
+void register_operations(const Catalogues& catalogues) {
+    const auto add = [](const BenchCatalogue& catalogue, const std::string& name, auto measure) {
         configured(
             benchmark::RegisterBenchmark(("op/" + name + "/" + catalogue.label).c_str(), measure))
             ->UseManualTime();
     };
-    add("floor_every_field_rewritten",
-        [&catalogue](benchmark::State& state) { rewrite_floor_fields(state, catalogue); });
+    for (const BenchCatalogue* each : catalogues)
+        add(*each, "floor_every_field_rewritten",
+            [each](benchmark::State& state) { rewrite_floor_fields(state, *each); });
     for (const Operation& operation : make_operations())
-        add(operation.name, [&catalogue, operation](benchmark::State& state) {
-            run_operation(state, catalogue, operation);
-        });
+        for (const BenchCatalogue* each : catalogues)
+            add(*each, operation.name, [each, operation](benchmark::State& state) {
+                run_operation(state, *each, operation);
+            });
 }
 
 void close_operation_windows() {

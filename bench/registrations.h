@@ -26,6 +26,9 @@ struct BenchCatalogue {
     QStringList row_labels; // the worksheet's label texts, for the floor windows
 };
 
+// The catalogues the benchmarks run on, the shipped one first.
+using Catalogues = std::vector<const BenchCatalogue*>;
+
 // Every benchmark repeats this often and reports the median.
 inline constexpr int REPETITIONS = 5;
 // The settings the benchmarks share: milliseconds, repetitions, medians.
@@ -34,19 +37,19 @@ benchmark::internal::Benchmark* configured(benchmark::internal::Benchmark* b);
 // "startup/<catalogue>": the program's window against the floor's, in
 // process; "fresh_startup/<catalogue>": each in a new process, from main()
 // on, with the peak memory.
-void register_startup(const BenchCatalogue& catalogue);
+void register_startup(const Catalogues& catalogues);
 // "op/<operation>/<catalogue>": each operation with its repaint, and the
 // call alone (counter call_ms).
-void register_operations(const BenchCatalogue& catalogue);
+void register_operations(const Catalogues& catalogues);
 // "load/<catalogue>": the three files read into the tables.
-void register_loading(const BenchCatalogue& catalogue);
+void register_loading(const Catalogues& catalogues);
 // "xml_reading/<catalogue>": the XML reader against expat and Python's
 // ElementTree on the same bytes.
-void register_xml_reading(const BenchCatalogue& catalogue);
+void register_xml_reading(const Catalogues& catalogues);
 
-// Every group of benchmarks, registered for each catalogue in this order. A
-// new file of benchmarks adds its function here.
-using Registration = void (*)(const BenchCatalogue&);
+// Every group of benchmarks, registered in this order, each for every
+// catalogue. A new file of benchmarks adds its function here.
+using Registration = void (*)(const Catalogues&);
 inline constexpr Registration REGISTRATIONS[] = {register_startup, register_operations,
                                                  register_loading, register_xml_reading};
 

@@ -161,21 +161,23 @@ std::optional<int> run_as_fresh_process(int argc, char** argv, Clock::time_point
     return 0;
 }
 
-void register_startup(const BenchCatalogue& catalogue) {
-    configured(benchmark::RegisterBenchmark(
-                   ("startup/" + catalogue.label).c_str(),
-                   [&catalogue](benchmark::State& state) { in_process(state, catalogue); }))
-        ->UseManualTime();
-    auto floor_first = std::make_shared<bool>(false);
-    benchmark::RegisterBenchmark(("fresh_startup/" + catalogue.label).c_str(),
-                                 [&catalogue, floor_first](benchmark::State& state) {
-                                     fresh(state, catalogue, *floor_first);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(FRESH_RUNS)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime();
+void register_startup(const Catalogues& catalogues) {
+    for (const BenchCatalogue* each : catalogues) {
+        const BenchCatalogue& catalogue = *each;
+        configured(benchmark::RegisterBenchmark(
+                       ("startup/" + catalogue.label).c_str(),
+                       [each](benchmark::State& state) { in_process(state, *each); }))
+            ->UseManualTime();
+        auto floor_first = std::make_shared<bool>(false);
+        benchmark::RegisterBenchmark(
+            ("fresh_startup/" + catalogue.label).c_str(),
+            [each, floor_first](benchmark::State& state) { fresh(state, *each, *floor_first); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(FRESH_RUNS)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime();
+    }
 }
 
 } // namespace panuvo::bench

@@ -125,20 +125,23 @@ void compare_reading(benchmark::State& state, const BenchCatalogue& catalogue) {
 
 } // namespace
 
-void register_xml_reading(const BenchCatalogue& catalogue) {
-    // About a second per repetition, however large the files.
-    const qint64 iterations = std::clamp<qint64>(qint64(40e6) / catalogue.xml_bytes, 20, 2000);
-    // A fixed count instead of the shared minimum time: ElementTree runs once
-    // for each call of the benchmark, and a minimum time calls it several
-    // times to find the count.
-    benchmark::RegisterBenchmark(
-        ("xml_reading/" + catalogue.label).c_str(),
-        [&catalogue](benchmark::State& state) { compare_reading(state, catalogue); })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(iterations)
-        ->Repetitions(REPETITIONS)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime();
+void register_xml_reading(const Catalogues& catalogues) {
+    for (const BenchCatalogue* each : catalogues) {
+        const BenchCatalogue& catalogue = *each;
+        // About a second per repetition, however large the files.
+        const qint64 iterations = std::clamp<qint64>(qint64(40e6) / catalogue.xml_bytes, 20, 2000);
+        // A fixed count instead of the shared minimum time: ElementTree runs
+        // once for each call of the benchmark, and a minimum time calls it
+        // several times to find the count.
+        benchmark::RegisterBenchmark(
+            ("xml_reading/" + catalogue.label).c_str(),
+            [each](benchmark::State& state) { compare_reading(state, *each); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations)
+            ->Repetitions(REPETITIONS)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime();
+    }
 }
 
 } // namespace panuvo::bench
