@@ -19,9 +19,11 @@ namespace {
 // loop while it is idle: about a millisecond each.
 constexpr int CATCH_UP_ROWS = 2 * BLOCK_ROWS;
 constexpr int CATCH_UP_BLOCKS = 2;
-// The catch-up begins once the window has painted what changed, so that
-// no paint waits for it; a change that paints nothing starts it after a
-// frame.
+// The catch-up begins once the window has painted what changed and a frame
+// has passed without another paint, so that no paint waits for it: closing
+// a secondary window paints the main window over several frames, as its
+// states and its activation change. A change that paints nothing starts it
+// after a frame too.
 constexpr int WITHOUT_PAINT_MS = 16;
 
 } // namespace
@@ -29,9 +31,9 @@ constexpr int WITHOUT_PAINT_MS = 16;
 bool WorksheetGrid::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::UpdateRequest:
-        // The window paints as this returns; the catch-up comes after it.
+        // The window paints as this returns; the catch-up waits a frame more.
         if (watched == window_ && catch_up_timer_->isActive())
-            catch_up_timer_->start(0);
+            catch_up_timer_->start(WITHOUT_PAINT_MS);
         break;
     case QEvent::LanguageChange:
         return watched == frame_;
