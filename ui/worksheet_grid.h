@@ -43,9 +43,9 @@ enum class Field { amount, name };
 // scroll area's view take a new text at once. Rows out of view take theirs
 // later, before anyone can meet them: when they scroll into view, when one of
 // their fields takes the focus, when a widget is asked for here, and else a
-// few blocks at a time in the turns of the event loop after the window has
-// painted the change (a frame after it when it paints nothing), about 20 ms
-// for 2,000 rows. While an assistive technology follows the program,
+// few blocks at a time in the turns of the event loop from a frame after the
+// window's last paint of the change on, done about 40 ms after it at 2,000
+// rows. While an assistive technology follows the program,
 // every row takes its texts at once, as a screen reader reads them from the
 // widgets. Enabled and disabled states and marks are set at once, always.
 class WorksheetGrid : public QObject, private QAccessible::ActivationObserver {
