@@ -2,10 +2,9 @@
 #include "fuzz_input.h"
 
 #include "numbers/numbers.h"
+#include "support/number_definitions.h"
 
-#include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,23 +17,13 @@ bool same_value(std::optional<double> a, std::optional<double> b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
-// Rounding as defined: the exact value with two decimals, read back.
-double round2_by_definition(double value) {
-    std::array<char, 400> buf{};
-    const char* end =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2).ptr;
-    double rounded = 0;
-    std::from_chars(buf.data(), end, rounded);
-    return rounded;
-}
-
 // What display_number and two_decimals write must read back as the number
 // they wrote, or the fields would change value on every round trip.
 void require_round_trips(double value) {
     fuzz::require(same_value(read_number(display_number(value)), value));
     fuzz::require(same_value(read_number(two_decimals(value)), round2(value)));
     fuzz::require(std::bit_cast<std::uint64_t>(round2(value)) ==
-                  std::bit_cast<std::uint64_t>(round2_by_definition(value)));
+                  std::bit_cast<std::uint64_t>(panuvo::testing::round2_by_definition(value)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "numbers/numbers.h"
 
+#include "support/number_definitions.h"
 #include "support/process_locale.h"
 #include "support/qt_printers.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 using namespace panuvo;
+using panuvo::testing::plain_display_by_definition;
+using panuvo::testing::round2_by_definition;
 
 namespace {
 
@@ -171,26 +174,6 @@ TEST_P(TwoDecimals, RoundsTheExactValueTiesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDecimals, ::testing::ValuesIn(ROUND_CASES),
                          [](const auto& info) { return info.param.name; });
-
-// The rules by their definitions, through the standard conversions: the
-// exact value in fixed notation with two decimals read back, and the
-// shortest digits in plain notation.
-double round2_by_definition(double value) {
-    std::array<char, 400> buf{};
-    const char* end =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2).ptr;
-    double rounded = 0;
-    std::from_chars(buf.data(), end, rounded);
-    return rounded;
-}
-
-QString plain_display_by_definition(double value) {
-    std::array<char, 400> buf{};
-    const char* end =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed).ptr;
-    QString text = QString::fromLatin1(buf.data(), end - buf.data());
-    return text.contains(u'.') ? text : text + QStringLiteral(".0");
-}
 
 // Amounts as a rescale makes them, of every size a sheet may hold and on both
 // sides of the sizes where the rounding changes its way, and numbers next to
