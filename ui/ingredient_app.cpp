@@ -100,6 +100,7 @@ void IngredientApp::give_focus_back() {
     if (!return_focus_)
         return;
     root->activateWindow();
+    worksheet_grid_->prepare_focus(return_focus_); // a field out of view takes its state first
     return_focus_->setFocus(Qt::OtherFocusReason);
     return_focus_ = nullptr;
 }

@@ -66,7 +66,7 @@ QWidget* WorksheetGrid::new_row_parent() {
 
 QLineEdit* WorksheetGrid::new_field(int row, Field field, const QString& text,
                                     const QString& name) {
-    auto* edit = new RowField(text, blocks_.back(), [this, row] { bring_up_to_date(row); });
+    auto* edit = new RowField(text, blocks_.back(), [this, row] { before_focus(row); });
     set_width_in_chars(edit, field == Field::amount ? AMOUNT_CHARS : EXTRA_NAME_CHARS);
     edit->setAccessibleName(name);
     QObject::connect(edit, &QLineEdit::textChanged, this,
@@ -274,12 +274,26 @@ void WorksheetGrid::set_enabled(int row, Field field, bool enabled) {
         edit->setEnabled(enabled);
         return;
     }
-    // The state itself at once, as QWidget::setEnabled sets it: the field
-    // takes no key, no click and no focus from then on. The news of it, which
-    // repaints the field and tells screen readers, waits for the row.
+    // Disabled at once, as QWidget::setEnabled disables: the field takes no
+    // key, no click and no focus from then on. Enabled when the row is next
+    // met, as its texts are, unless a Tab can reach it now. The news of either,
+    // which repaints the field and tells screen readers, waits for the row.
+    if (!enabled || tab_reaches(row))
+        set_state_flags(edit, enabled);
+    show(row, field == Field::amount ? AMOUNT_STATE : NAME_STATE);
+}
+
+// The flags QWidget::setEnabled sets on a widget whose parent is enabled.
+void WorksheetGrid::set_state_flags(QLineEdit* edit, bool enabled) {
     edit->setAttribute(Qt::WA_ForceDisabled, !enabled);
     edit->setAttribute(Qt::WA_Disabled, !enabled);
-    show(row, field == Field::amount ? AMOUNT_STATE : NAME_STATE);
+}
+
+// From the controls around the sheet, a Tab reaches its first row and a
+// Shift+Tab its last. A field of the sheet gives the rows next to it their
+// state as it takes the focus (before_focus).
+bool WorksheetGrid::tab_reaches(int row) const {
+    return row == 0 || row == row_count() - 1;
 }
 
 // A field of a sleeping block shows nothing and tells no one, unless it has
@@ -385,6 +399,9 @@ void WorksheetGrid::write(int row) {
         r.name->setAccessibleName(r.name_name);
     for (auto [part, edit] : {std::pair(AMOUNT_STATE, r.amount), std::pair(NAME_STATE, r.name)})
         if (parts & part) {
+            const bool kept = part == AMOUNT_STATE ? r.amount_enabled : r.name_enabled;
+            if (edit->isEnabled() != kept)
+                set_state_flags(edit, kept);
             QEvent news(QEvent::EnabledChange);
             QCoreApplication::sendEvent(edit, &news);
         }
@@ -393,6 +410,26 @@ void WorksheetGrid::write(int row) {
 void WorksheetGrid::bring_up_to_date(int row) {
     write(row);
     block_of(row)->lay_out();
+}
+
+// The field with the focus holds its final text, and the rows a Tab or a
+// Shift+Tab from it reaches hold their state.
+void WorksheetGrid::before_focus(int row) {
+    bring_up_to_date(row);
+    if (row > 0)
+        write(row - 1);
+    if (row + 1 < row_count())
+        write(row + 1);
+}
+
+void WorksheetGrid::prepare_focus(const QWidget* widget) {
+    for (int row = 0; row < row_count(); ++row) {
+        const Row& r = rows_[std::size_t(row)];
+        if (widget == r.amount || (r.name && widget == r.name)) {
+            bring_up_to_date(row);
+            return;
+        }
+    }
 }
 
 void WorksheetGrid::apply(const WorksheetColumns& columns) {

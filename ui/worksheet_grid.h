@@ -47,7 +47,11 @@ enum class Field { amount, name };
 // window's last paint of the change on, done about 40 ms after it at 2,000
 // rows. While an assistive technology follows the program,
 // every row takes its texts at once, as a screen reader reads them from the
-// widgets. Enabled and disabled states and marks are set at once, always.
+// widgets. Disabled states and marks are set at once, always, so that a
+// locked sheet takes no key and no click anywhere. An enabled state reaches
+// a field out of view with its texts, except where a Tab can reach the field
+// now: the rows next to the focused field, and the first and last rows,
+// which a Tab from the controls around the sheet reaches.
 class WorksheetGrid : public QObject, private QAccessible::ActivationObserver {
 public:
     // Stacks the blocks in `frame`, the widget of `scroll`, top to bottom.
@@ -94,6 +98,10 @@ public:
     QLineEdit* field(int row, Field field);
     QLabel* label_widget(int row);
     QWidget* cell(int row, int column);
+
+    // Gives the row of `widget`, when it is one of the rows' fields, its
+    // texts and state before the program hands it the focus.
+    void prepare_focus(const QWidget* widget);
 
     // Rows whose widgets do not show their texts yet, and giving them all
     // their texts and layout now.
@@ -171,9 +179,12 @@ private:
     // Shows `parts` of the row now if it is in view, or later.
     void show(int row, std::uint8_t parts);
     void bring_up_to_date(int row);
+    void before_focus(int row);
     void write(int row);
     bool lazy() const { return !screen_reader_; }
     bool sets_state_quietly(int row, const QLineEdit* edit) const;
+    static void set_state_flags(QLineEdit* edit, bool enabled);
+    bool tab_reaches(int row) const;
     bool holds_focus(int row) const;
     void accessibilityActiveChanged(bool active) override;
 

@@ -23,7 +23,8 @@ public:
 
 // A text field of a worksheet row. Before it takes the focus, by a click, a
 // Tab or the program, `before_focus` gives its row the texts it holds, so
-// that the field shows, selects and edits its final text.
+// that the field shows, selects and edits its final text, and the rows next
+// to it their state, so that the next Tab finds them enabled.
 class RowField : public SheetField {
 public:
     RowField(const QString& text, QWidget* parent, std::function<void()> before_focus)

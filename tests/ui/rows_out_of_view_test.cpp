@@ -314,11 +314,61 @@ TEST_F(RowsOutOfView, LockingIsRealForEveryRowAndLooksTheSameWhenScrolledTo) {
     scroll->verticalScrollBar()->setValue(0);
     app->on_mult_window_close();
     for (int row = 0; row < rows(); ++row)
-        EXPECT_TRUE(amounts[row]->isEnabled()) << row;
+        EXPECT_TRUE(grid().field(row, Field::amount)->isEnabled()) << row;
+    wait_for_catch_up();
     EXPECT_EQ(next_tab_stop(amounts[FAR]), amounts[FAR + 1]);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QApplication::processEvents();
     EXPECT_EQ(amounts[ROWS - 1]->grab().toImage(), amounts[1]->grab().toImage());
+}
+
+// Rows out of view take their enabled state late, as their texts; every
+// field a Tab or the program's focus can reach takes it at once.
+TEST_F(RowsOutOfView, AfterTheLockEveryFocusReachesTheFieldItAimsAt) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const auto lock_and_unlock = [this] {
+        app->open_multiplication_window();
+        app->on_mult_window_close();
+    };
+    const auto tab = [](bool forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        return QApplication::focusWidget();
+    };
+    // The view ends with the first block: the next row starts a block out of view.
+    const int next_block = BLOCK_ROWS;
+    bar->setValue(labels[next_block]->mapTo(scroll->widget(), QPoint(0, 0)).y() -
+                  scroll->viewport()->height());
+    ASSERT_FALSE(out_of_view(next_block - 1));
+    ASSERT_TRUE(out_of_view(next_block));
+    lock_and_unlock();
+    amounts[next_block - 1]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(tab(true), amounts[next_block]);
+    // From the controls around the sheet, to its last row and to its first.
+    bar->setValue(0);
+    lock_and_unlock();
+    app->choose_btn->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(tab(false), amounts[rows() - 1]);
+    bar->setValue(bar->maximum());
+    lock_and_unlock();
+    app->close_btn->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(tab(true), amounts[0]);
+    // The focus given back to a field that the wheel scrolled out of view,
+    // after a rescale gave it a new text.
+    fill("10");
+    amounts[FAR]->setFocus(Qt::MouseFocusReason);
+    bar->setValue(0);
+    ASSERT_TRUE(out_of_view(FAR));
+    app->calculate_total();
+    app->open_multiplication_window();
+    auto* window = static_cast<MultiplicationWindow*>(app->mult_window.data());
+    window->multiplier()->setText("2");
+    window->findChild<QPushButton*>("enter_btn")->click();
+    EXPECT_EQ(QApplication::focusWidget(), amounts[FAR]);
+    EXPECT_EQ(amounts[FAR]->text(), "20.0");
+    EXPECT_EQ(tab(true), amounts[FAR + 1]);
+    EXPECT_EQ(tab(false), amounts[FAR]);
+    EXPECT_EQ(tab(false), amounts[FAR - 1]);
 }
 
 // Qt hands each activation and deactivation of the window to every widget
