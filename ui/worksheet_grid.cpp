@@ -66,7 +66,9 @@ QWidget* WorksheetGrid::new_row_parent() {
 
 QLineEdit* WorksheetGrid::new_field(int row, Field field, const QString& text,
                                     const QString& name) {
-    auto* edit = new RowField(text, blocks_.back(), [this, row] { before_focus(row); });
+    auto* edit = new RowField(text, blocks_.back(), [this, row, field](Qt::FocusReason reason) {
+        before_focus(row, field, reason);
+    });
     set_width_in_chars(edit, field == Field::amount ? AMOUNT_CHARS : EXTRA_NAME_CHARS);
     edit->setAccessibleName(name);
     QObject::connect(edit, &QLineEdit::textChanged, this,
@@ -413,13 +415,21 @@ void WorksheetGrid::bring_up_to_date(int row) {
 }
 
 // The field with the focus holds its final text, and the rows a Tab or a
-// Shift+Tab from it reaches hold their state.
-void WorksheetGrid::before_focus(int row) {
+// Shift+Tab from it reaches hold their state. A field that a Tab hands the
+// focus is scrolled into view: the scroll area does so only for a Tab from
+// one of its own fields, not for the Shift+Tab from the controls below the
+// sheet that reaches its last row. A click has a field in view already, and
+// the window's activation leaves the view where the baker scrolled it.
+void WorksheetGrid::before_focus(int row, Field field, Qt::FocusReason reason) {
     bring_up_to_date(row);
     if (row > 0)
         write(row - 1);
     if (row + 1 < row_count())
         write(row + 1);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        const Row& r = rows_[std::size_t(row)];
+        scroll_->ensureWidgetVisible(field == Field::amount ? r.amount : r.name);
+    }
 }
 
 void WorksheetGrid::prepare_focus(const QWidget* widget) {

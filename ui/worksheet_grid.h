@@ -179,7 +179,7 @@ private:
     // Shows `parts` of the row now if it is in view, or later.
     void show(int row, std::uint8_t parts);
     void bring_up_to_date(int row);
-    void before_focus(int row);
+    void before_focus(int row, Field field, Qt::FocusReason reason);
     void write(int row);
     bool lazy() const { return !screen_reader_; }
     bool sets_state_quietly(int row, const QLineEdit* edit) const;

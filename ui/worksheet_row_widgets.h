@@ -24,20 +24,22 @@ public:
 // A text field of a worksheet row. Before it takes the focus, by a click, a
 // Tab or the program, `before_focus` gives its row the texts it holds, so
 // that the field shows, selects and edits its final text, and the rows next
-// to it their state, so that the next Tab finds them enabled.
+// to it their state, so that the next Tab finds them enabled; it is handed
+// the focus's reason.
 class RowField : public SheetField {
 public:
-    RowField(const QString& text, QWidget* parent, std::function<void()> before_focus)
+    RowField(const QString& text, QWidget* parent,
+             std::function<void(Qt::FocusReason)> before_focus)
         : SheetField(text, parent), before_focus_(std::move(before_focus)) {}
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
-        before_focus_();
+        before_focus_(event->reason());
         SheetField::focusInEvent(event);
     }
 
 private:
-    std::function<void()> before_focus_;
+    std::function<void(Qt::FocusReason)> before_focus_;
 };
 
 } // namespace panuvo

@@ -349,10 +349,12 @@ TEST_F(RowsOutOfView, AfterTheLockEveryFocusReachesTheFieldItAimsAt) {
     lock_and_unlock();
     app->choose_btn->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(tab(false), amounts[rows() - 1]);
+    EXPECT_TRUE(seen(rows() - 1)); // scrolled to, though the Tab came from outside
     bar->setValue(bar->maximum());
     lock_and_unlock();
     app->close_btn->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(tab(true), amounts[0]);
+    EXPECT_TRUE(seen(0));
     // The focus given back to a field that the wheel scrolled out of view,
     // after a rescale gave it a new text.
     fill("10");
