@@ -315,7 +315,11 @@ TEST_F(RowsOutOfView, LockingIsRealForEveryRowAndLooksTheSameWhenScrolledTo) {
     app->on_mult_window_close();
     for (int row = 0; row < rows(); ++row)
         EXPECT_TRUE(grid().field(row, Field::amount)->isEnabled()) << row;
-    wait_for_catch_up();
+    app->open_multiplication_window();
+    app->on_mult_window_close();
+    wait_for_catch_up(); // with nothing asking for a row
+    for (int row = 0; row < rows(); ++row)
+        EXPECT_TRUE(amounts[row]->isEnabled()) << row;
     EXPECT_EQ(next_tab_stop(amounts[FAR]), amounts[FAR + 1]);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QApplication::processEvents();
