@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accessibility_client.h"
-#include "session_bus.h"
+#include "support/session_bus.h"
 #include "support/virtual_display.h"
 
 #include <QProcess>

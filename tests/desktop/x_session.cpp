@@ -1,6 +1,7 @@
 #include "desktop/x_session.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 namespace panuvo::testing {
@@ -37,6 +38,14 @@ XSession::XSession(WindowManager manager) {
         return;
     }
     qputenv("DISPLAY", display_->name().toLocal8Bit());
+    bus_ = std::make_unique<SessionBus>(display_->name());
+    if (bus_->address().isEmpty()) {
+        failure_ = QStringLiteral("dbus-daemon did not start");
+        return;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(bus_->runtime_dir()));
+    qunsetenv("AT_SPI_BUS_ADDRESS");
     if (manager == WindowManager::openbox && !start_openbox())
         failure_ = QStringLiteral("openbox did not come up");
 }

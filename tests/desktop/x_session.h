@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/session_bus.h"
 #include "support/virtual_display.h"
 
 #include <QProcess>
@@ -9,9 +10,11 @@
 
 namespace panuvo::testing {
 
-// A private X server for a whole test program, with the openbox window
-// manager on it when asked for. The program's own DISPLAY points at it while
-// it lives, so that Qt's xcb platform and the X tools use it.
+// A private desktop session for a whole test program: an X server, a
+// session bus, and the openbox window manager on it when asked for. The
+// program's own DISPLAY and DBUS_SESSION_BUS_ADDRESS point at them while it
+// lives, so that Qt's xcb platform, its accessibility bridge and the X tools
+// use them and nothing of the machine's.
 class XSession {
 public:
     enum class WindowManager { none, openbox };
@@ -20,8 +23,8 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Empty once the server accepts clients (and the window manager manages
-    // its screen), else what went wrong.
+    // Empty once the server accepts clients, the bus connections (and the
+    // window manager manages its screen), else what went wrong.
     const QString& failure() const { return failure_; }
 
     // Runs an X tool (xprop, xdotool) on the session's display; its output.
@@ -31,6 +34,7 @@ private:
     bool start_openbox();
 
     std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<SessionBus> bus_;
     std::unique_ptr<QProcess> manager_;
     QString failure_;
 };

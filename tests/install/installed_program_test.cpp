@@ -5,6 +5,7 @@
 #include "install/desktop_entry.h"
 #include "install/installed_tree.h"
 #include "install/wayland_compositor.h"
+#include "support/session_bus.h"
 #include "support/virtual_display.h"
 #include "texts/texts.h"
 
@@ -60,7 +61,9 @@ TEST_F(InstalledProgram, MenuEntryOpensTheMainWindowFromAnotherDirectory) {
     // check on until Qt has connected.
     VirtualDisplay display({QStringLiteral("-terminate")});
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const SessionBus bus(display.name());
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QProcessEnvironment env = bus.client_environment(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // In the sanitizer build: the X11 keyboard library Qt uses passes
@@ -101,8 +104,12 @@ TEST_F(InstalledProgram, DrawsItsMainWindowUnderAWaylandCompositor) {
         << "needs weston, which scripts/install-deps --tests installs";
     const WaylandCompositor compositor;
     ASSERT_TRUE(compositor.running()) << "weston did not start";
-    QProcessEnvironment env =
-        compositor.client_environment(QProcessEnvironment::systemEnvironment());
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    // The program's runtime folder is the compositor's, which holds its
+    // socket; the services the bus starts keep the bus's own.
+    QProcessEnvironment env = compositor.client_environment(
+        bus.client_environment(QProcessEnvironment::systemEnvironment()));
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     program_.setProcessEnvironment(env);
     program_.start(command_, {});

@@ -1,14 +1,17 @@
-#include "session_bus.h"
+#include "support/session_bus.h"
 
 #include "support/process.h"
 
 namespace panuvo::testing {
 
 SessionBus::SessionBus(const QString& display) {
-    // The services the bus starts inherit its environment.
+    // The services the bus starts inherit its environment: no other bus.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     daemon_.setProcessEnvironment(env);
     // --print-address writes the address once the bus takes connections.
     daemon_.start(find_tool(QStringLiteral("dbus-daemon")),
@@ -26,6 +29,15 @@ SessionBus::~SessionBus() {
     if (!daemon_.waitForFinished(5'000))
         daemon_.kill();
     daemon_.waitForFinished();
+}
+
+// An accessibility bus named in the environment would be used instead of the
+// one this bus starts.
+QProcessEnvironment SessionBus::client_environment(QProcessEnvironment env) const {
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    return env;
 }
 
 } // namespace panuvo::testing
