@@ -4,6 +4,7 @@
 
 #include "support/file_checks.h"
 #include "support/pattern.h"
+#include "support/private_mounts.h"
 #include "support/process.h"
 #include "support/qt_printers.h"
 #include "support/temp_dir.h"
@@ -76,17 +77,19 @@ TEST(WritePdfFileTells, AWorkingFolderThatWasDeleted) {
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
-// A file system of its own, 64 KiB, mounted over a folder for one test: as
-// the tests run as root in CI, which may mount. `probe` writes there as a
-// user without privileges.
+// A file system of its own, 64 KiB, mounted over a folder for one test, in
+// a mount namespace of the test program's own (as root or as any user).
+// `probe` writes there as a user without privileges, to whom the disk's
+// top folder (mode 0555) takes no new file.
 class SmallDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(geteuid(), 0u) << "mounting the small file system needs root";
+        const std::optional<QString> refused = enter_private_mounts();
+        ASSERT_EQ(refused, std::nullopt) << refused->toStdString();
         QFile::setPermissions(dir.path(), EVERYONE_READS);
         QDir(dir.path()).mkdir("disk");
         ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk()).constData(), "tmpfs", 0,
-                          "size=64k,mode=0755"),
+                          "size=64k,mode=0555"),
                   0)
             << std::strerror(errno);
         mounted = true;

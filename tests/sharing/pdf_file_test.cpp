@@ -171,7 +171,10 @@ TEST_F(UnprivilegedWrite, FailedWriteInPlaceIsReportedAndUndone) {
     EXPECT_EQ(entries(dir.path()), QStringList{"Brood.pdf"});
 }
 
+// Read-only to everyone, its owner included: only root's powers write it.
 TEST_F(UnprivilegedWrite, FileThatMayNotBeWrittenKeepsItsBytes) {
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const ProcessResult result = probe();
     EXPECT_TRUE(result.finished);
     EXPECT_EQ(result.exit_code, 1);
