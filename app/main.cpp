@@ -1,4 +1,5 @@
 // Panuvo, a calculator of dough ingredients for bakers.
+#include "app/command_line.h"
 #include "ui/display_check.h"
 #include "ui/memory_policy.h"
 #include "ui/platform_start_guard.h"
@@ -11,7 +12,33 @@
 #include <cstdio>
 #include <optional>
 
+namespace {
+
+// False when the text did not reach the stream (a full disk, a closed pipe).
+bool write(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
+               std::size_t(bytes.size()) &&
+           std::fflush(stream) == 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // --help, --version and a wrong argument are answered before anything
+    // needs a display, so they work in a terminal without one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const panuvo::CommandLineAnswer answer =
+        panuvo::read_command_line(arguments, QStringLiteral(PANUVO_VERSION));
+    if (!answer.run) {
+        // A help or version that was not written is not a success.
+        const bool written = write(stdout, answer.out) && write(stderr, answer.err);
+        if (!written)
+            write(stderr, QStringLiteral("panuvo: cannot write to standard output\n"));
+        return written ? answer.status : 1;
+    }
     panuvo::use_memory_policy();
     // Under a file-size limit (ulimit -f) a write past it would end the
     // program by SIGXFSZ and lose the sheet; ignored, the write fails with
@@ -21,8 +48,7 @@ int main(int argc, char* argv[]) {
     panuvo::CheckConnection check_connection;
     if (const std::optional<QString> reason =
             panuvo::missing_display(argc, argv, check_connection)) {
-        const QByteArray line = panuvo::no_display_line(*reason).toLocal8Bit() + '\n';
-        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+        write(stderr, panuvo::no_display_line(*reason) + u'\n');
         return 1;
     }
     std::optional<panuvo::PlatformStartGuard> starting(std::in_place);

@@ -169,6 +169,14 @@ TEST_F(ReleaseFiles, ManualPageRendersWithoutWarnings) {
     for (const char* file : {"/usr/lib/panuvo/", "Panuvo1.xml", "Panuvo2.xml", "Panuvo3.xml"})
         EXPECT_TRUE(man.out.contains(QString::fromLatin1(file))) << file;
     EXPECT_TRUE(man.out.contains(QStringLiteral("Panuvo ") + VERSION)) << man.out.toStdString();
+    // The program's own options and the Qt options its help names.
+    const qsizetype options_start = man.out.indexOf(QStringLiteral("\nOPTIONS\n"));
+    const QString options =
+        man.out.mid(options_start, man.out.indexOf(QStringLiteral("\nFILES\n")) - options_start);
+    for (const char* option : {"-h, --help", "-v, --version", "-platform", "-display", "-style"})
+        EXPECT_TRUE(options.contains(QStringLiteral("\n       ") + QString::fromLatin1(option)))
+            << option << " in\n"
+            << options.toStdString();
 }
 
 TEST_F(ReleaseFiles, ChangelogHasTheEntryOfThisVersion) {
