@@ -51,7 +51,7 @@ endforeach()
 install(FILES ${PANUVO_RELEASE_DIR}/${PANUVO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PANUVO_RELEASE_DIR}/panuvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PANUVO_RELEASE_DIR}/copyright ${PANUVO_RELEASE_DIR}/changelog.gz
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${PANUVO_RELEASE_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/panuvo)
 
 include(cmake/package.cmake)

@@ -179,13 +179,13 @@ TEST_F(ReleaseFiles, ManualPageRendersWithoutWarnings) {
             << options.toStdString();
 }
 
-TEST_F(ReleaseFiles, ChangelogHasTheEntryOfThisVersion) {
-    const QStringList lines =
-        gunzipped(staged_tree().path(DOC_DIR + QStringLiteral("changelog.gz"))).split(u'\n');
-    EXPECT_EQ(lines.value(0).section(u' ', 0, 1),
-              QString(QStringLiteral("panuvo (") + VERSION + u')'));
-    EXPECT_TRUE(lines.filter(QStringLiteral(" -- ")).size() == 1)
-        << lines.join(u'\n').toStdString();
+// The Debian changelog of every release, the newest, this one, first.
+TEST_F(ReleaseFiles, ChangelogBeginsWithTheEntryOfThisVersion) {
+    const QString changelog =
+        gunzipped(staged_tree().path(DOC_DIR + QStringLiteral("changelog.gz")));
+    EXPECT_TRUE(changelog.startsWith(QStringLiteral("panuvo (") + VERSION + QStringLiteral(") ")))
+        << changelog.toStdString();
+    EXPECT_EQ(changelog, contents(QStringLiteral(PANUVO_SOURCE_DIR "/debian/changelog")));
 }
 
 // The machine-readable format, with the licence's whole text from LICENSE.
