@@ -3,6 +3,7 @@
 #include "texts/language.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <array>
 #include <memory>
@@ -37,5 +38,15 @@ private:
 
 // The folder where Qt's own translations are installed.
 QString toolkit_translations_dir();
+
+// The names of Qt's catalogues for the language of `code` ("pt"), in the
+// order they are tried: the language's own ("qtbase_pt"), then that of the
+// region where the language is most spoken ("qtbase_pt_BR"), since Qt ships
+// some languages for one region only.
+QStringList toolkit_catalogues(const QString& code);
+
+// Loads into `translator` the first of toolkit_catalogues(code) found in
+// `directory`; false when there is none.
+bool load_toolkit_catalogue(QTranslator& translator, const QString& code, const QString& directory);
 
 } // namespace panuvo

@@ -4,8 +4,10 @@
 #include "ui/toolkit_translation.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTranslator>
 
 using namespace panuvo;
 using namespace panuvo::testing;
@@ -72,4 +74,36 @@ TEST(ToolkitTranslation, MissingFilesLeaveQtsEnglishWithoutAWord) {
     }
     qInstallMessageHandler(previous);
     EXPECT_EQ(messages, std::vector<QString>());
+}
+
+TEST(ToolkitTranslation, CataloguesOfTheLanguageThenOfItsLikeliestRegion) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"pt", {"qtbase_pt", "qtbase_pt_BR"}},
+        {"fr", {"qtbase_fr", "qtbase_fr_FR"}},
+        {"zh", {"qtbase_zh", "qtbase_zh_CN"}},
+        {"xx", {"qtbase_xx"}}, // no language Qt knows
+    };
+    for (const auto& [code, names] : cases)
+        EXPECT_EQ(toolkit_catalogues(QString::fromLatin1(code)), names) << code;
+}
+
+// Debian ships Qt's Portuguese for Brazil only (qtbase_pt_BR.qm): the code
+// "pt" finds it, and prefers a catalogue of the language itself.
+TEST(ToolkitTranslation, LanguageFindsItsRegionalCatalogue) {
+    const TempDir dir;
+    const auto install = [&](const char* shipped, const char* as) {
+        return QFile::copy(
+            toolkit_translations_dir() + QStringLiteral("/qtbase_") + QString::fromLatin1(shipped) +
+                QStringLiteral(".qm"),
+            dir.file(QStringLiteral("qtbase_") + QString::fromLatin1(as) + QStringLiteral(".qm")));
+    };
+    ASSERT_TRUE(install("pt_BR", "pt_BR")) << "qt6-translations-l10n ships qtbase_pt_BR.qm";
+    QTranslator regional;
+    ASSERT_TRUE(load_toolkit_catalogue(regional, QStringLiteral("pt"), dir.path()));
+    EXPECT_EQ(regional.translate("QPlatformTheme", "Cancel"), "Cancelar");
+    // Italian's catalogue in the place of Portuguese's own.
+    ASSERT_TRUE(install("it", "pt"));
+    QTranslator own;
+    ASSERT_TRUE(load_toolkit_catalogue(own, QStringLiteral("pt"), dir.path()));
+    EXPECT_EQ(own.translate("QPlatformTheme", "Cancel"), "Annulla");
 }
