@@ -50,7 +50,7 @@ TEST_F(MenuEntry, LaunchesTheLinkByItsFullPathUnderAnotherPrefix) {
     EXPECT_TRUE(QFileInfo(program).isExecutable());
 }
 
-TEST_F(MenuEntry, CommentAndGenericNameInTheSixLanguages) {
+TEST_F(MenuEntry, CommentAndGenericNameInEveryLanguage) {
     for (const char* key : {"Comment", "GenericName"}) {
         QSet<QString> texts;
         for (const Lang lang : LANGUAGES) {

@@ -135,7 +135,7 @@ TEST_F(ReleaseFiles, MetainfoNamesTheProgramItsEntryAndThisRelease) {
     EXPECT_EQ(info.values(QStringLiteral("release@version")), QStringList{VERSION});
 }
 
-TEST_F(ReleaseFiles, MetainfoSummaryAndDescriptionInTheSixLanguages) {
+TEST_F(ReleaseFiles, MetainfoSummaryAndDescriptionInEveryLanguage) {
     const auto info = read_xml(staged_tree().path(METAINFO));
     QSet<QString> summaries;
     for (const Lang lang : LANGUAGES) {

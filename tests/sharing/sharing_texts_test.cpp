@@ -43,7 +43,7 @@ TEST(PdfSaveFailed, LastLineSaysWhetherTheExistingFileWasKept) {
         QSet<QString> languages;
         for (const Lang lang : LANGUAGES)
             languages.insert(pdf_save_failed(lang, "P", failure).section(u'\n', 3));
-        EXPECT_EQ(languages.size(), c.old_file == OldFile::none ? 1 : 6);
+        EXPECT_EQ(languages.size(), c.old_file == OldFile::none ? 1 : qsizetype(LANGUAGE_COUNT));
     }
 }
 
@@ -126,6 +126,6 @@ TEST(FailureReason, DeletedFolderSaysItNoLongerExists) {
         QSet<QString> languages;
         for (const Lang lang : LANGUAGES)
             languages.insert(failure_reason(lang, failure));
-        EXPECT_EQ(languages.size(), 6);
+        EXPECT_EQ(languages.size(), qsizetype(LANGUAGE_COUNT));
     }
 }

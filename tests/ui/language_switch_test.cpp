@@ -42,13 +42,15 @@ TEST_F(LanguageSwitch, AmountsStayInTheirRowsUnderTheNewNames) {
     EXPECT_EQ(label(3)->text(), "(g) :");
 }
 
-TEST_F(LanguageSwitch, SelectorListsTheSixLanguagesInItsOwnOrder) {
+TEST_F(LanguageSwitch, SelectorListsTheLanguagesInItsOwnOrder) {
     const std::pair<const char*, Lang> entries[] = {
         {"English", Lang::EN}, {"Français", Lang::FR}, {"Nederlands", Lang::NL},
         {"Deutsch", Lang::DE}, {"Español", Lang::ES},  {"Italiano", Lang::IT},
     };
-    ASSERT_EQ(app->language_menu->count(), 6);
-    for (int i = 0; i < 6; ++i) {
+    static_assert(std::size(entries) == LANGUAGE_COUNT,
+                  "the selector's order here needs the place of each language of LANGUAGES");
+    ASSERT_EQ(app->language_menu->count(), qsizetype(std::size(entries)));
+    for (int i = 0; i < int(std::size(entries)); ++i) {
         EXPECT_EQ(app->language_menu->itemText(i), QString::fromUtf8(entries[i].first));
         app->language_menu->setCurrentIndex(i);
         emit app->language_menu->activated(i);

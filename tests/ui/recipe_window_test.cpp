@@ -127,10 +127,16 @@ TEST_F(RecipeWindow, CancelAndWindowManagerCloseLeaveTheSheet) {
 // A second recipe whose French name is that of the first: the list shows
 // "Pain" twice, and each line loads its own recipe.
 TEST_F(RecipeWindow, EachOfTwoLinesOfTheSameNameLoadsItsOwnRecipe) {
-    const QStringList names{"Volkorenbrood", "Pain",         "Wholemeal bread",
-                            "Vollkornbrot",  "Pan integral", "Pane integrale"};
+    // Named in each language of LANGUAGES; the recipe book keys it by its
+    // Dutch name.
+    const auto name_in = [](Lang lang) {
+        if (lang == Lang::FR)
+            return QStringLiteral("Pain");
+        return lang == Lang::NL ? QStringLiteral("Volkorenbrood")
+                                : QStringLiteral("Wholemeal ") + code_of(lang);
+    };
     for (Lang lang : LANGUAGES)
-        data.RECIPE_NAMES[index_of(lang)].append(names[index_of(lang)]);
+        data.RECIPE_NAMES[index_of(lang)].append(name_in(lang));
     data.RECIPE_MAPS = NameMaps::build(data.RECIPE_NAMES);
     RecipeAmounts wholemeal;
     wholemeal.set("Bloem (g)", 100);

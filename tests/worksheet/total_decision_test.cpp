@@ -66,7 +66,7 @@ TEST(TotalTooLarge, SaysSoInEachLanguage) {
     QSet<QString> messages;
     for (const Lang lang : LANGUAGES)
         messages.insert(total_too_large(lang));
-    EXPECT_EQ(messages.size(), 6);
+    EXPECT_EQ(messages.size(), qsizetype(LANGUAGE_COUNT));
 }
 
 } // namespace
