@@ -83,12 +83,15 @@ TEST(DebianSource, ControlGivesThePackageTheFieldsOfTheCPackOne) {
     ASSERT_EQ(control.size(), 2);
     const Paragraph& source = control[0];
     const Paragraph& binary = control[1];
-    EXPECT_EQ(binary.value(QStringLiteral("Package")), cpack_field(QStringLiteral("Package")));
+    EXPECT_EQ(binary.value(QStringLiteral("Package")).toStdString(),
+              cpack_field(QStringLiteral("Package")).toStdString());
     for (const char* name : {"Maintainer", "Section", "Priority"})
-        EXPECT_EQ(source.value(QString::fromLatin1(name)), cpack_field(QString::fromLatin1(name)))
+        EXPECT_EQ(source.value(QString::fromLatin1(name)).toStdString(),
+                  cpack_field(QString::fromLatin1(name)).toStdString())
             << name;
-    EXPECT_EQ(binary.value(QStringLiteral("Description")),
-              cpack_field(QStringLiteral("Description")));
+    // The same words, line for line: cmake/package.cmake and debian/control.
+    EXPECT_EQ(binary.value(QStringLiteral("Description")).toStdString(),
+              cpack_field(QStringLiteral("Description")).toStdString());
     EXPECT_EQ(names_in(binary.value(QStringLiteral("Recommends"))),
               names_in(cpack_field(QStringLiteral("Recommends"))));
     // Beside the libraries that dpkg-shlibdeps finds in both builds.
