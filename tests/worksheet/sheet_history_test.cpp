@@ -100,3 +100,25 @@ TEST(SheetHistory, UndoPassesOverStepsThatShowTheSheetAsItIs) {
     EXPECT_EQ(history.undo(sheet("2")), sheet("1"));
     EXPECT_EQ(history.undo(sheet("1")), std::nullopt);
 }
+
+// Typed back twice in a row: undo after the sheet 2 was reset, typed back,
+// reset again and typed back again; redo after 5 was typed over each of two
+// undone sheets and then once more.
+TEST(SheetHistory, UndoAndRedoPassOverEveryStepInARowThatShowsTheSheetAsItIs) {
+    SheetHistory history;
+    history.record(sheet("1"), sheet("2"));
+    history.record(sheet("2"), sheet("0"));
+    history.record(sheet("2"), sheet("0"));
+    EXPECT_EQ(history.undo(sheet("2")), sheet("1"));
+    EXPECT_EQ(history.undo(sheet("1")), std::nullopt);
+
+    SheetHistory typed_over;
+    typed_over.record(sheet("1"), sheet("2"));
+    typed_over.record(sheet("2"), sheet("3"));
+    typed_over.record(sheet("3"), sheet("4"));
+    EXPECT_EQ(typed_over.undo(sheet("9")), sheet("3"));
+    EXPECT_EQ(typed_over.undo(sheet("5")), sheet("2"));
+    EXPECT_EQ(typed_over.undo(sheet("5")), sheet("1"));
+    EXPECT_EQ(typed_over.redo(sheet("5")), sheet("9"));
+    EXPECT_EQ(typed_over.redo(sheet("9")), std::nullopt);
+}
