@@ -7,6 +7,7 @@
 #include "ui/qt_desktop.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -84,6 +85,13 @@ QStringList arguments_of(const FakeOpener& fake) {
     return arguments;
 }
 
+// The shape the program's windows show in place of their own cursors, or
+// nothing when they show their own.
+std::optional<Qt::CursorShape> cursor_over_the_windows() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
 } // namespace
 
 TEST(QtDesktop, ReportsOnlyAHandOverThatHappened) {
@@ -99,6 +107,7 @@ TEST(QtDesktop, ReportsOnlyAHandOverThatHappened) {
             EXPECT_EQ(failure, opener.failure) << opener.name << " file " << file;
             EXPECT_EQ(arguments_of(fake), QStringList(file ? path : QString::fromLatin1(url)))
                 << opener.name << " file " << file;
+            EXPECT_EQ(cursor_over_the_windows(), std::nullopt) << opener.name << " file " << file;
         }
     }
 }
@@ -110,6 +119,7 @@ TEST(QtDesktop, WithoutAnOpenerNothingIsStarted) {
     QtDesktop desktop;
     EXPECT_EQ(desktop.open_file(QStringLiteral("/tmp/x.pdf")), HandOverFailure{Kind::not_started});
     EXPECT_EQ(desktop.open_url("mailto:?subject=recipe"), HandOverFailure{Kind::not_started});
+    EXPECT_EQ(cursor_over_the_windows(), std::nullopt);
     qputenv("PATH", previous);
 }
 
@@ -126,10 +136,16 @@ TEST(QtDesktop, TheWaitTakesNoInputButKeepsTheWindowGoing) {
         QTest::mouseDClick(&field, Qt::LeftButton);
         timer_ran = true;
     });
-    QTimer::singleShot(100, &field, [&] { text_during_wait = field.text(); });
+    std::optional<Qt::CursorShape> cursor_during_wait;
+    QTimer::singleShot(100, &field, [&] {
+        text_during_wait = field.text();
+        cursor_during_wait = cursor_over_the_windows();
+    });
     QtDesktop(std::chrono::milliseconds(300)).open_file(QStringLiteral("/tmp/x.pdf"));
     EXPECT_TRUE(timer_ran);
     EXPECT_EQ(text_during_wait, "0");
+    EXPECT_EQ(cursor_during_wait, Qt::BusyCursor);
+    EXPECT_EQ(cursor_over_the_windows(), std::nullopt);
     EXPECT_EQ(field.text(), "0");
     QTest::keyClicks(&field, "5");
     EXPECT_EQ(field.text(), "05");
@@ -169,6 +185,7 @@ TEST_F(HandOver, PrintConfirmsOnlyAPdfThatTheDesktopTook) {
         app->print_document();
         const QStringList handed = arguments_of(fake);
         ASSERT_EQ(handed.size(), 1) << opener.name;
+        EXPECT_EQ(cursor_over_the_windows(), std::nullopt) << opener.name;
         const QString& path = handed[0];
         EXPECT_TRUE(QFile::exists(path)) << opener.name; // kept in every case
         QFile::remove(path);
@@ -196,6 +213,7 @@ TEST_F(HandOver, MailSaysNothingWhenTheDraftWasTakenAndWhyWhenNot) {
         EXPECT_EQ(arguments_of(fake),
                   QStringList("mailto:?subject=recette&body=%0APoids%20total%20%3A%200%20g"))
             << opener.name;
+        EXPECT_EQ(cursor_over_the_windows(), std::nullopt) << opener.name;
         if (!opener.failure) {
             EXPECT_TRUE(dialogs.shown.empty()) << opener.name;
         } else {
