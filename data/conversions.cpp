@@ -46,9 +46,11 @@ Result<double> read_factor(const XmlElement& entry, const QString& name) {
                              .arg(quoted_text(name), place_text(conversion->place()))};
     const std::optional<double> factor = read_plain_number(*text);
     if (!factor)
-        return ReadError{
-            QStringLiteral("The factor \"%1\" of \"%2\" %3 is not a number")
-                .arg(quoted_text(*text), quoted_text(name), place_text(conversion->place()))};
+        return ReadError{QStringLiteral("The factor \"%1\" of \"%2\" %3 is %4")
+                             .arg(quoted_text(*text), quoted_text(name),
+                                  place_text(conversion->place()),
+                                  plain_number_too_large(*text) ? QStringLiteral("too large")
+                                                                : QStringLiteral("not a number"))};
     return *factor;
 }
 

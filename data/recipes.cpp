@@ -25,6 +25,11 @@ Result<RecipeAmounts> read_amounts(const XmlElement& recipe, const QString& reci
             const std::optional<QString> text = line->attribute("amount");
             const std::optional<double> amount =
                 text ? read_plain_number(*text) : std::optional<double>();
+            if (name && !amount && text && plain_number_too_large(*text))
+                return ReadError{
+                    QStringLiteral("The amount \"%1\" of \"%2\" in recipe \"%3\" %4 is too large")
+                        .arg(quoted_text(*text), quoted_text(*name), quoted_text(recipe_name),
+                             place_text(line->place()))};
             if (!name || !amount)
                 return ReadError{QStringLiteral("An ingredient of recipe \"%1\" %2 needs a name "
                                                 "and an amount that is a number")

@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(std::isfinite(*typed));
         require_round_trips(*typed);
     }
+    // A text too large is one that no rule reads.
+    fuzz::require(!(typed && number_too_large(text)));
+    fuzz::require(!(plain && plain_number_too_large(text)));
     if (text.contains(u','))
         fuzz::require(!plain);
     else

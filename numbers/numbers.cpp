@@ -125,8 +125,9 @@ std::optional<double> parse_plain_decimal(QStringView text) {
     return value;
 }
 
-// The general reading, of any text.
-std::optional<double> parse(QStringView text) {
+// The general reading, of any text. A text of the number form whose value
+// lies beyond the largest double sets `too_large`.
+std::optional<double> parse(QStringView text, bool* too_large = nullptr) {
     const QStringView s = text.trimmed();
     const std::optional<long> magnitude = check_grammar(s);
     if (!magnitude)
@@ -139,8 +140,11 @@ std::optional<double> parse(QStringView text) {
     const char* end = ascii.data() + ascii.size();
     const auto [stop, ec] = std::from_chars(ascii.data(), end, value);
     if (ec == std::errc::result_out_of_range) {
-        if (*magnitude > 0)
-            return std::nullopt; // beyond the largest double
+        if (*magnitude > 0) {
+            if (too_large)
+                *too_large = true;
+            return std::nullopt;
+        }
         return ascii.front() == '-' ? -0.0 : 0.0;
     }
     if (ec != std::errc() || stop != end)
@@ -164,6 +168,20 @@ std::optional<double> read_plain_number(QStringView text) {
     if (const std::optional<double> plain = parse_plain_decimal(text))
         return plain;
     return parse(text);
+}
+
+bool plain_number_too_large(QStringView text) {
+    bool too_large = false;
+    parse(text, &too_large);
+    return too_large;
+}
+
+bool number_too_large(QStringView text) {
+    if (!text.contains(u','))
+        return plain_number_too_large(text);
+    QString replaced = text.toString();
+    replaced.replace(u',', u'.');
+    return plain_number_too_large(replaced);
 }
 
 namespace {

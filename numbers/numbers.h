@@ -10,12 +10,20 @@ namespace panuvo {
 
 // A number as the user types it: commas become points first, so "1,5" is 1.5.
 // Unreadable text (empty, letters, thousands separators, infinity, NaN, a
-// value too large for a double) gives nothing.
+// value too large for a double) gives nothing; number_too_large tells the
+// last case from the others.
 std::optional<double> read_number(QStringView text);
 
 // A number as the data files write it: like read_number, but a comma makes
 // the text unreadable.
 std::optional<double> read_plain_number(QStringView text);
+
+// Whether `text` has the form of a number, read as read_number (or
+// read_plain_number) reads it, whose value lies beyond the largest double:
+// "1.8e308", "-1e400", 400 digits. Such a text is a number too large, not a
+// text that is no number; the readers above give nothing for it all the same.
+bool number_too_large(QStringView text);
+bool plain_number_too_large(QStringView text);
 
 // Shortest digits that read back to the same double: "500.0", "12.5",
 // "0.3"; exponent form below 1e-4 and from 1e16 on ("1.5e-05", "1e+16").

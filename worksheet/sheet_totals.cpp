@@ -9,6 +9,8 @@ namespace panuvo {
 AmountReading read_amount(QStringView text) {
     if (const std::optional<double> number = read_number(text))
         return reading_of(*number);
+    if (number_too_large(text))
+        return {0.0, Uncounted::too_large};
     return {0.0, text.trimmed().isEmpty() ? Uncounted::no : Uncounted::unreadable};
 }
 

@@ -18,8 +18,9 @@ struct RowText {
 };
 
 // An amount text as every total counts it, read once: its amount, with
-// unreadable text and negative numbers counting 0 (the text itself stays as
-// typed), and why it counts for nothing although something was typed.
+// unreadable text, numbers too large for a double and negative numbers
+// counting 0 (the text itself stays as typed), and why it counts for nothing
+// although something was typed.
 struct AmountReading {
     double amount = 0;
     Uncounted uncounted = Uncounted::no;

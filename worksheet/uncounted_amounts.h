@@ -8,6 +8,7 @@ namespace panuvo {
 enum class Uncounted {
     no,         // it counts as it reads, or nothing was typed
     unreadable, // "500g", "1 000", "abc"
+    too_large,  // "1.8e308": a number beyond the largest double, of either sign
     negative,   // "-200"
 };
 

@@ -85,6 +85,8 @@ TEST_F(LoadConversions, RefusesFactorsThatAreNotNumbers) {
             <ingredient name="Melk (ml)">
               <conversion factor="veel"/></ingredient></t>)~",
          "The factor \"veel\" of \"Melk (ml)\" (line 3, column 14) is not a number"},
+        {R"~(<t><ingredient name="Melk (ml)"><conversion factor="1.8e308"/></ingredient></t>)~",
+         "The factor \"1.8e308\" of \"Melk (ml)\" (line 1, column 32) is too large"},
         {R"~(<t>
             <ingredient name="Melk (ml)">
 

@@ -62,6 +62,17 @@ TEST(LoadRecipes, RefusesAmountLinesWithoutNameOrNumber) {
     }
 }
 
+TEST(LoadRecipes, RefusesAnAmountTooLargeSayingSo) {
+    const QByteArray xml = "<b><recipe name=\"Deeg\"><ingredients>\n<ingredient name=\"Zout\" "
+                           "amount=\"" +
+                           QByteArray(400, '9') + "\"/></ingredients></recipe></b>";
+    Result<RecipeBook> book = load_recipes(parse_ok(xml.constData()));
+    ASSERT_FALSE(book.ok());
+    EXPECT_EQ(book.error(),
+              "The amount \"" + QString(400, u'9').left(MAX_QUOTED_CHARS) +
+                  "…\" of \"Zout\" in recipe \"Deeg\" (line 2, column 0) is too large");
+}
+
 TEST(LoadRecipes, RefusesLongNamesAndShowsInvisibleCharacters) {
     const std::string long_name(MAX_NAME_CHARS + 1, 'p');
     const std::string shown = std::string(MAX_QUOTED_CHARS, 'p') + "…";

@@ -99,6 +99,41 @@ TEST(ReadPlainNumber, RefusesCommasButAcceptsSurroundingBlanks) {
     EXPECT_FALSE(read_plain_number(u"1,03"));
 }
 
+// A number too large for a double is told from a text that is no number,
+// by both rules; only the typed rule takes a comma for the point.
+TEST(NumberTooLarge, IsANumberBeyondTheLargestDoubleAndNothingElse) {
+    const QString four_hundred_digits = QString(400, u'9');
+    const struct {
+        const char* name;
+        QString text;
+        bool typed;
+        bool plain;
+    } cases[] = {
+        {"just_past_the_largest", "1.8e308", true, true},
+        {"negative", "-1.8e308", true, true},
+        {"four_hundred_digits", four_hundred_digits, true, true},
+        {"four_hundred_digits_and_decimals", four_hundred_digits + ".25", true, true},
+        {"blanks_around", " 1e400\t", true, true},
+        {"exponent_past_a_long", "1e9999999999999999999", true, true},
+        {"decimal_comma", "1,8e308", true, false},
+        {"the_largest", "1.7976931348623157e308", false, false},
+        {"large_but_held", "1e308", false, false},
+        {"too_small", "1e-400", false, false},
+        {"small_digits_large_exponent_held", "0.001e310", false, false},
+        {"letters_after", "1e400g", false, false},
+        {"infinity", "inf", false, false},
+        {"word", "abc", false, false},
+        {"empty", "", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(number_too_large(c.text), c.typed) << c.name;
+        EXPECT_EQ(plain_number_too_large(c.text), c.plain) << c.name;
+        if (c.typed) {
+            EXPECT_EQ(read_number(c.text), std::nullopt) << c.name;
+        }
+    }
+}
+
 struct DisplayCase {
     const char* name;
     double value;

@@ -60,6 +60,20 @@ TEST_F(UncountedMarks, CalculatingMarksTypedTextThatCountsZeroAndChangesNothing)
     EXPECT_EQ(desktop.opened_urls[1], desktop.opened_urls[0]);
 }
 
+// A number too large for a double is a number: its mark says what is wrong
+// with it, in decimals, with an exponent or with a comma alike.
+TEST_F(UncountedMarks, ANumberTooLargeIsMarkedTooLargeNotAsNoNumber) {
+    type("Farine (g)", "1.8e308");
+    type("Sel (g)", QString(400, u'9'));
+    type("extra 1", "1,8e308");
+    type("Lait (ml)", "100");
+    QTest::mouseClick(app->calc_btn, Qt::LeftButton);
+    EXPECT_EQ(marked_rows(), QStringList({"Farine (g)", "Sel (g)", "extra 1"}));
+    for (const char* row : {"Farine (g)", "Sel (g)", "extra 1"})
+        EXPECT_EQ(amount(row)->toolTip(), "trop grand : compte pour 0") << row;
+    EXPECT_EQ(app->total_var.get(), "200.0 g");
+}
+
 TEST_F(UncountedMarks, AMarkGoesWithItsTextAndWithAReset) {
     type_sheet();
     app->calculate_total();
