@@ -82,12 +82,34 @@ QByteArray utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encodi
     return utf8;
 }
 
-QByteArray decoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder) {
+namespace {
+
+// Some encodings have no name of Qt's own ("windows-874", "iso-8859-11"):
+// the document's name for them tells then.
+bool defines_c1_controls(const QStringDecoder& decoder, QByteArrayView declared) {
+    const char* const name = decoder.name();
+    return (name ? QByteArrayView(name) : declared).contains("8859");
+}
+
+qsizetype first_c1_control(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].unicode() >= 0x80 && text[i].unicode() <= 0x9F)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QByteArray decoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder, QByteArrayView declared) {
     const QString text = decoder(bytes);
-    if (!decoder.hasError())
-        return text.toUtf8();
     // The decoder puts a replacement character where it failed.
-    const qsizetype fault = text.indexOf(QChar::ReplacementCharacter);
+    qsizetype fault = decoder.hasError() ? text.indexOf(QChar::ReplacementCharacter) : -1;
+    if (!defines_c1_controls(decoder, declared))
+        if (const qsizetype undefined = first_c1_control(text);
+            undefined >= 0 && (fault < 0 || undefined < fault))
+            fault = undefined;
+    if (fault < 0 && !decoder.hasError())
+        return text.toUtf8();
     return (fault < 0 ? text : text.first(fault)).toUtf8() += UNDECODABLE;
 }
 

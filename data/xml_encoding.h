@@ -30,7 +30,12 @@ std::optional<QByteArray> faulty_utf16_to_utf8(QByteArrayView bytes,
 QByteArray utf32_to_utf8(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
 // `bytes` decoded by `decoder` (stateless, so that a partial character at
-// the end is a fault) as UTF-8.
-QByteArray decoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder);
+// the end is a fault) of the encoding the document names `declared`, as
+// UTF-8. A byte that the encoding leaves undefined cannot be decoded,
+// although Qt's decoder passes some of them through as C1 controls: in
+// windows-1252, 0x81, 0x8D, 0x8F, 0x90 and 0x9D come out as U+0081 and so
+// on. Only the ISO 8859 encodings give the bytes 0x80 to 0x9F to those
+// controls; in any other encoding a C1 control is such an undefined byte.
+QByteArray decoded_to_utf8(QByteArrayView bytes, QStringDecoder& decoder, QByteArrayView declared);
 
 } // namespace panuvo

@@ -106,7 +106,7 @@ Result<XmlDocument> parse_xml_document(const QByteArray& bytes) {
         QStringDecoder decoder(run.undecoded_encoding.constData(),
                                QStringConverter::Flag::Stateless);
         if (decoder.isValid())
-            return parse_decoded(decoded_to_utf8(bytes, decoder));
+            return parse_decoded(decoded_to_utf8(bytes, decoder, run.undecoded_encoding));
     }
     return std::move(run.document);
 }

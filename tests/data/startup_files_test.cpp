@@ -162,3 +162,12 @@ TEST_F(StartupFiles, ParseErrorsShowInvisibleCharactersByTheirCode) {
     EXPECT_TRUE(f.description.startsWith("Parse error: ")) << f.description.toStdString();
     EXPECT_EQ(f.description, visible_text(f.description)) << f.description.toStdString();
 }
+
+// A catalogue in windows-1252 with a byte that the code page leaves
+// undefined stops start-up, where it would put U+0081 into a name.
+TEST_F(StartupFiles, ByteUndefinedInTheDeclaredEncodingStopsStartUp) {
+    dir.write("Panuvo1.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                             "<c><ingredient name=\"Cr\xE8me\x81\"/></c>");
+    EXPECT_EQ(failure().message(), "Error loading Panuvo1.xml: Parse error: not well-formed "
+                                   "(invalid token) (line 2, column 26)");
+}

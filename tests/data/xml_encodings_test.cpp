@@ -82,6 +82,42 @@ TEST(XmlEncodings, DeclaredEncodingThatCannotDecodeTheBytesIsRefused) {
     }
 }
 
+// The windows code pages leave a few of the bytes 0x80 to 0x9F undefined,
+// which the decoder would pass through as the C1 control of that number.
+TEST(XmlEncodings, ByteThatTheDeclaredCodePageLeavesUndefinedIsRefused) {
+    const struct {
+        const char* encoding;
+        char byte;
+    } cases[] = {
+        {"windows-1252", '\x81'}, {"windows-1252", '\x8D'}, {"windows-1252", '\x8F'},
+        {"windows-1252", '\x90'}, {"windows-1252", '\x9D'}, {"cp1252", '\x81'},
+        {"windows-1250", '\x83'}, {"windows-1251", '\x98'}, {"windows-874", '\x81'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.encoding) + " " + std::to_string(quint8(c.byte)));
+        const QByteArray xml = QByteArray("<?xml version='1.0' encoding='") + c.encoding +
+                               "'?>\n<r a='x'>\x80 Belgi" + c.byte + "</r>";
+        expect_refused(xml, "not well-formed (invalid token) (line 2, column 16)");
+    }
+    // The bytes around them are characters of the code page: the euro sign
+    // and the Z with caron.
+    const Result<XmlDocument> read =
+        parse_xml_document("<?xml version='1.0' encoding='windows-1252'?><r>\x80\x8E</r>");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(read.value().text(), QString::fromUtf8("\xE2\x82\xAC\xC5\xBD"));
+}
+
+// The ISO 8859 encodings give those bytes to the C1 controls, which XML
+// allows, whether Qt names the encoding or only the document does.
+TEST(XmlEncodings, TheIso8859EncodingsReadTheC1ControlsAsTheirOwn) {
+    for (const char* encoding : {"ISO-8859-2", "latin9", "iso-8859-11"}) {
+        const Result<XmlDocument> read = parse_xml_document(
+            QByteArray("<?xml version='1.0' encoding='") + encoding + "'?><r>a\x81</r>");
+        ASSERT_TRUE(read.ok()) << encoding << ": " << read.error().toStdString();
+        EXPECT_EQ(read.value().text(), QString::fromUtf8("a\xC2\x81")) << encoding;
+    }
+}
+
 // The mark is read before the declaration that names the encoding of the
 // rest, as the parser that came before read it.
 TEST(XmlEncodings, AUtf8ByteOrderMarkMayPrecedeALatin1Declaration) {
