@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +40,32 @@ Result<void> open_for_reading(QFile& file, const QString& path) {
     return {};
 }
 
+// Reads `fd` to its end, at most `limit` bytes, `expected` of them first
+// (the size the file had when opened). The end of the file is a read of no
+// bytes; a failed read is told apart from it, also after bytes were read,
+// and gives its errno.
+int read_to_end(int fd, qint64 limit, qint64 expected, QByteArray& bytes) {
+    bytes.resize(std::min(std::max(expected + 1, qint64(4096)), limit));
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled == limit)
+                break;
+            bytes.resize(std::min(2 * filled, limit));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.resize(filled);
+    return 0;
+}
+
 // The bytes of the file at `path`. The checks are made on the file opened,
 // whatever was at the path before: a regular file, not a device that never
 // ends, within the size limit.
@@ -57,9 +84,10 @@ Result<QByteArray> read_regular_file(const QString& path) {
                              .arg(MAX_DATA_FILE_BYTES)
                              .arg(path)};
     // One byte more than the limit tells a file that grew since.
-    QByteArray bytes = file.read(MAX_DATA_FILE_BYTES + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed("Cannot read ", path, file.errorString());
+    QByteArray bytes;
+    if (const int error =
+            read_to_end(file.handle(), MAX_DATA_FILE_BYTES + 1, qint64(status.st_size), bytes))
+        return failed("Cannot read ", path, qt_error_string(error));
     if (bytes.size() > MAX_DATA_FILE_BYTES)
         return ReadError{QStringLiteral("File too large: ") + path};
     return bytes;

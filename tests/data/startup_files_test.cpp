@@ -2,12 +2,14 @@
 #include "data/message_text.h"
 #include "data/reference_data.h"
 
+#include "support/process.h"
 #include "support/qt_printers.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -170,4 +172,35 @@ TEST_F(StartupFiles, ByteUndefinedInTheDeclaredEncodingStopsStartUp) {
                              "<c><ingredient name=\"Cr\xE8me\x81\"/></c>");
     EXPECT_EQ(failure().message(), "Error loading Panuvo1.xml: Parse error: not well-formed "
                                    "(invalid token) (line 2, column 26)");
+}
+
+// A disk that fails part way through a file: the reads before the bad
+// sector give their bytes, the next one fails. The failed read is the
+// reason, not the parse error that the bytes cut short would give.
+TEST_F(StartupFiles, AFailedReadIsTheReasonAlsoAfterBytesWereRead) {
+    const QString catalogue = QFileInfo(dir.file("Panuvo1.xml")).canonicalFilePath();
+    const QString read_error =
+        "Error loading Panuvo1.xml: Cannot read " + catalogue + ": Input/output error\n";
+    const struct {
+        const char* good_bytes;
+        QString output;
+    } cases[] = {
+        {"0", read_error},
+        {"100", read_error},
+        {"1000000", "loaded\n"}, // the whole file, then its end
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", PANUVO_READ_FAULT_PRELOAD);
+        env.insert("PANUVO_FAULTY_FILE", catalogue);
+        env.insert("PANUVO_GOOD_BYTES", c.good_bytes);
+        // The sanitizers' runtime would insist on coming first.
+        const QString asan = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+        const ProcessResult run =
+            panuvo::testing::run_process(PANUVO_LOAD_PROBE, {dir.path()}, env);
+        ASSERT_TRUE(run.finished) << run.output.toStdString();
+        EXPECT_EQ(run.output, c.output) << c.good_bytes;
+        EXPECT_EQ(run.exit_code, c.output == read_error ? 1 : 0) << c.good_bytes;
+    }
 }
