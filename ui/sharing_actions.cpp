@@ -9,8 +9,7 @@
 #include "sharing/pdf_writer.h"
 #include "sharing/sharing_texts.h"
 #include "sharing/sheet_listing.h"
-
-#include <QDir>
+#include "sharing/working_folder.h"
 
 namespace panuvo {
 
@@ -44,9 +43,9 @@ void IngredientApp::generate_pdf() {
         dialogs_.ask_text(root, QStringLiteral("PDF"), text_of(Key::pdf_prompt));
     if (!typed || typed->isEmpty())
         return;
-    const PdfTarget target = pdf_target(*typed, QDir::currentPath());
+    const PdfTarget target = pdf_target(*typed, working_folder());
     if (const std::optional<WriteFailure> failure =
-            save_sheet_pdf(target.path, target.title, build_sheet_listing(sheet_texts()))) {
+            save_sheet_pdf(target.write_path, target.title, build_sheet_listing(sheet_texts()))) {
         show_error(pdf_save_failed(language, target.path, *failure));
         return;
     }

@@ -40,13 +40,27 @@ class PdfNaming : public ::testing::TestWithParam<NamingCase> {};
 TEST_P(PdfNaming, FileNamePathAndTitle) {
     const NamingCase& c = GetParam();
     const PdfTarget target =
-        pdf_target(QString::fromUtf8(c.typed), QString::fromUtf8(c.working_dir));
+        pdf_target(QString::fromUtf8(c.typed), WorkingFolder{QString::fromUtf8(c.working_dir)});
     EXPECT_EQ(target.file_name, QString::fromUtf8(c.file_name));
     EXPECT_EQ(target.path, QString::fromUtf8(c.path));
+    EXPECT_EQ(target.write_path, target.path);
     EXPECT_EQ(target.title, QString::fromUtf8(c.title));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PdfNaming, ::testing::ValuesIn(NAMING_CASES),
                          [](const auto& info) { return info.param.name; });
+
+// In a working folder deleted since, the boxes name the path the folder had
+// while the write goes to the folder the program is in; an absolute name is
+// written where it says.
+TEST(PdfNaming, InADeletedWorkingFolderTheWriteGoesToTheFolderItself) {
+    const WorkingFolder gone{QStringLiteral("/home/baker/gone"), true};
+    const PdfTarget brood = pdf_target(QStringLiteral("Brood"), gone);
+    EXPECT_EQ(brood.path, "/home/baker/gone/Brood.pdf");
+    EXPECT_EQ(brood.write_path, "./Brood.pdf");
+    const PdfTarget elsewhere = pdf_target(QStringLiteral("/tmp/Brood"), gone);
+    EXPECT_EQ(elsewhere.path, "/tmp/Brood.pdf");
+    EXPECT_EQ(elsewhere.write_path, "/tmp/Brood.pdf");
+}
 
 } // namespace

@@ -228,18 +228,26 @@ TEST_F(Sharing, PrintWithoutTemporaryFolderSaysWhy) {
                                             "\nLe dossier n'existe pas.");
 }
 
-// The working folder deleted while the program runs: the box says that it is
-// gone, not that the user may not write there.
+// The working folder deleted while the program runs: the box names it by
+// the path it had and says that it is gone, not that the user may not write
+// there. A folder made since at that path is another folder, and gets no file.
 TEST_F(Sharing, PdfInADeletedWorkingFolderSaysItNoLongerExists) {
-    QDir(dir.path()).mkdir("gone");
-    ASSERT_TRUE(QDir::setCurrent(dir.file("gone")));
-    QDir(dir.path()).rmdir("gone");
-    dialogs.answers.push_back("Brood");
-    app->generate_pdf();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, "error");
-    EXPECT_TRUE(dialogs.shown[0].message.endsWith("\nLe dossier n'existe plus."))
-        << dialogs.shown[0].message.toStdString();
+    for (const bool made_again : {false, true}) {
+        const QString gone = QStringLiteral("gone%1").arg(made_again);
+        QDir(dir.path()).mkdir(gone);
+        ASSERT_TRUE(QDir::setCurrent(dir.file(gone)));
+        QDir(dir.path()).rmdir(gone);
+        if (made_again)
+            QDir(dir.path()).mkdir(gone);
+        dialogs.answers.push_back("Brood");
+        app->generate_pdf();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "error");
+        EXPECT_EQ(dialogs.shown[0].message,
+                  SAVE_FAILED + dir.file(gone + "/Brood.pdf") + "\nLe dossier n'existe plus.");
+        EXPECT_FALSE(QFile::exists(dir.file(gone + "/Brood.pdf")));
+        dialogs.shown.clear();
+    }
 }
 
 // A name may hold characters that do not show: the confirmation writes them
