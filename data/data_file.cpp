@@ -33,18 +33,22 @@ Result<void> open_for_reading(QFile& file, const QString& path) {
             return ReadError{QStringLiteral("Permission denied")};
         return failed("Cannot open ", path, qt_error_string(error));
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return failed("Cannot open ", path, file.errorString());
     }
     return {};
 }
 
-// Reads `fd` to its end, at most `limit` bytes, `expected` of them first
-// (the size the file had when opened). The end of the file is a read of no
-// bytes; a failed read is told apart from it, also after bytes were read,
-// and gives its errno.
-int read_to_end(int fd, qint64 limit, qint64 expected, QByteArray& bytes) {
+// Reads `file` to its end into `bytes`, at most `limit` bytes, in a buffer
+// sized at first for `expected` bytes (the file's size when it was opened).
+// Tells whether it got to the end. Qt's read returns the bytes it got before
+// a failed read as if the file ended there, so each read is followed by the
+// next until one gives no bytes, the end, or fails at once. Qt's loop rather
+// than one of our own: the C library checks a read into a buffer of known
+// size only where it cannot prove the size right, and the program then
+// calls the unchecked read.
+bool read_to_end(QFile& file, qint64 limit, qint64 expected, QByteArray& bytes) {
     bytes.resize(std::min(std::max(expected + 1, qint64(4096)), limit));
     qint64 filled = 0;
     for (;;) {
@@ -53,17 +57,15 @@ int read_to_end(int fd, qint64 limit, qint64 expected, QByteArray& bytes) {
                 break;
             bytes.resize(std::min(2 * filled, limit));
         }
-        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
-            return errno;
+            return false;
         if (got == 0)
             break;
         filled += got;
     }
     bytes.resize(filled);
-    return 0;
+    return true;
 }
 
 // The bytes of the file at `path`. The checks are made on the file opened,
@@ -85,9 +87,8 @@ Result<QByteArray> read_regular_file(const QString& path) {
                              .arg(path)};
     // One byte more than the limit tells a file that grew since.
     QByteArray bytes;
-    if (const int error =
-            read_to_end(file.handle(), MAX_DATA_FILE_BYTES + 1, qint64(status.st_size), bytes))
-        return failed("Cannot read ", path, qt_error_string(error));
+    if (!read_to_end(file, MAX_DATA_FILE_BYTES + 1, qint64(status.st_size), bytes))
+        return failed("Cannot read ", path, file.errorString());
     if (bytes.size() > MAX_DATA_FILE_BYTES)
         return ReadError{QStringLiteral("File too large: ") + path};
     return bytes;

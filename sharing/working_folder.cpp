@@ -1,29 +1,22 @@
 #include "sharing/working_folder.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <climits>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace panuvo {
 
 namespace {
 
 // The kernel names the working folder in /proc even after it was deleted,
-// with this mark after the path it had.
-constexpr QByteArrayView DELETED_MARK = " (deleted)";
-
+// with this mark after the path it had. Read through Qt: the C library's
+// checked readlink is called only where it cannot prove the size right.
 QString path_kept_by_the_kernel() {
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/cwd", target, sizeof target);
-    if (length <= 0)
-        return QString();
-    QByteArray path(target, length);
-    if (path.endsWith(DELETED_MARK))
-        path.chop(DELETED_MARK.size());
-    return QFile::decodeName(path);
+    const QString deleted_mark = QStringLiteral(" (deleted)");
+    QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/cwd"));
+    if (path.endsWith(deleted_mark))
+        path.chop(deleted_mark.size());
+    return path;
 }
 
 } // namespace
