@@ -3,13 +3,13 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
+#include "ui/screen_fit.h"
 #include "ui/worksheet_grid.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -19,8 +19,7 @@ namespace panuvo {
 
 namespace {
 
-constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders
-constexpr int MIN_WORKSHEET_HEIGHT = 120;  // px: a few rows stay visible
+constexpr int MIN_WORKSHEET_HEIGHT = 120; // px: a few rows stay visible
 
 // Runs the layout work that a size change of `widget` asks for, from the
 // widget up to its window, so the window's size hint is current.
@@ -86,6 +85,7 @@ void IngredientApp::fit_to_content() {
     input_frame->layout()->activate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     root->adjustSize();
+    keep_on_screen(root);
 }
 
 // The scroll area is set once, to its final size: each size it passes
@@ -93,13 +93,11 @@ void IngredientApp::fit_to_content() {
 void IngredientApp::fit_worksheet_to_screen() {
     const QSize grid = input_frame->sizeHint();
     QSize area = grid;
-    if (const QScreen* screen = root->screen()) {
-        const int room = screen->availableGeometry().height() - WINDOW_FRAME_ALLOWANCE;
-        const int around = root->sizeHint().height() - worksheet_scroll_->height();
-        if (around + grid.height() > room) {
-            const int scrollbar = worksheet_scroll_->verticalScrollBar()->sizeHint().width();
-            area = QSize(grid.width() + scrollbar, std::max(room - around, MIN_WORKSHEET_HEIGHT));
-        }
+    const int room = room_for_content(root).height();
+    const int around = root->sizeHint().height() - worksheet_scroll_->height();
+    if (around + grid.height() > room) {
+        const int scrollbar = worksheet_scroll_->verticalScrollBar()->sizeHint().width();
+        area = QSize(grid.width() + scrollbar, std::max(room - around, MIN_WORKSHEET_HEIGHT));
     }
     worksheet_scroll_->setFixedSize(area);
     run_layout_work(worksheet_scroll_);

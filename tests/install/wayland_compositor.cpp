@@ -32,18 +32,19 @@ bool accepts_connections(const QString& path) {
 
 } // namespace
 
-WaylandCompositor::WaylandCompositor() {
+WaylandCompositor::WaylandCompositor(QSize output) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_dir_.path());
     server_.setProcessEnvironment(env);
     // Its log in a file: a pipe that nobody reads would stop it once full.
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(runtime_dir_.filePath(QStringLiteral("weston.log")));
-    server_.start(find_tool(QStringLiteral("weston")),
-                  {QStringLiteral("--backend=headless-backend.so"),
-                   QStringLiteral("--socket=") + SOCKET, QStringLiteral("--width=1280"),
-                   QStringLiteral("--height=1024"), QStringLiteral("--use-pixman"),
-                   QStringLiteral("--idle-time=0")});
+    server_.start(
+        find_tool(QStringLiteral("weston")),
+        {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + SOCKET,
+         QStringLiteral("--width=%1").arg(output.width()),
+         QStringLiteral("--height=%1").arg(output.height()), QStringLiteral("--use-pixman"),
+         QStringLiteral("--idle-time=0"), QStringLiteral("--debug")});
     // Until a connection to its socket succeeds; the bound only stops a
     // server that never gets there.
     const QDeadlineTimer deadline(30'000);
@@ -59,6 +60,10 @@ WaylandCompositor::~WaylandCompositor() {
     if (!server_.waitForFinished(5'000))
         server_.kill();
     server_.waitForFinished();
+}
+
+QString WaylandCompositor::socket() {
+    return SOCKET;
 }
 
 bool WaylandCompositor::available() {

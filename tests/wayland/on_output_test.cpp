@@ -1,0 +1,121 @@
+// Under weston: every window the program opens lies whole on the output,
+// below the shell's panel, with every control of it.
+#include "wayland/scene_graph.h"
+#include "wayland/wayland_session.h"
+
+#include "data/reference_data.h"
+#include "fakes.h"
+#include "texts/texts.h"
+#include "ui/ingredient_app.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+constexpr int WAIT_MS = 10'000; // ends a run gone wrong; long enough under load
+
+// The shipped catalogue, whose rows take more than a screen's height.
+const ReferenceData& shipped_data() {
+    static const ReferenceData data = [] {
+        Result<ReferenceData, StartupFailure> loaded =
+            load_reference_data(QCoreApplication::applicationDirPath());
+        EXPECT_TRUE(loaded.ok());
+        return loaded.ok() ? std::move(loaded).value() : ReferenceData{};
+    }();
+    return data;
+}
+
+class OnWeston : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = new QWidget;
+        app =
+            std::make_unique<IngredientApp>(root, AppServices{shipped_data(), dialogs, desktop, 1});
+        ASSERT_TRUE(app->started());
+    }
+    void TearDown() override {
+        delete root.data();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window's frame as weston shows it, once it is mapped at the
+    // window's present size: in output pixels, a logical pixel of Qt's being
+    // `devicePixelRatio` of them.
+    static QRect mapped_frame(QWidget* window) {
+        const qreal scale = window->devicePixelRatioF();
+        const QMargins m = window->windowHandle()->frameMargins();
+        const QSize frame = (window->size().grownBy(m).toSizeF() * scale).toSize();
+        QRect shown;
+        const bool mapped = QTest::qWaitFor(
+            [&] {
+                shown = scene_of(wayland_session().compositor()).window(window->windowTitle());
+                return std::abs(shown.width() - frame.width()) <= 1 &&
+                       std::abs(shown.height() - frame.height()) <= 1;
+            },
+            WAIT_MS);
+        EXPECT_TRUE(mapped) << window->windowTitle().toStdString() << " shown " << shown.width()
+                            << "x" << shown.height() << ", expected " << frame.width() << "x"
+                            << frame.height();
+        return shown;
+    }
+
+    // `w`'s area on the output, the window's frame standing at `frame`.
+    static QRect on_output(QWidget* w, const QRect& frame) {
+        QWidget* window = w->window();
+        const qreal scale = window->devicePixelRatioF();
+        const QMargins m = window->windowHandle()->frameMargins();
+        const QPoint in_frame = w->mapTo(window, QPoint(0, 0)) + QPoint(m.left(), m.top());
+        return QRect(frame.topLeft() + (QPointF(in_frame) * scale).toPoint(),
+                     (w->size().toSizeF() * scale).toSize());
+    }
+
+    // The window and each of `controls` lie inside the output, clear of the panel.
+    static void expect_on_output(QWidget* window, const QList<QWidget*>& controls) {
+        const std::string name = window->windowTitle().toStdString();
+        const QRect frame = mapped_frame(window);
+        const SceneGraph scene = scene_of(wayland_session().compositor());
+        ASSERT_FALSE(scene.output.isEmpty());
+        ASSERT_FALSE(scene.panel().isEmpty()) << "weston's desktop shell draws a panel";
+        EXPECT_TRUE(scene.output.contains(frame)) << name << " at " << frame.x() << "," << frame.y()
+                                                  << " " << frame.width() << "x" << frame.height();
+        EXPECT_FALSE(frame.intersects(scene.panel())) << name << " under the panel";
+        for (QWidget* control : controls) {
+            const QRect area = on_output(control, frame);
+            const std::string control_name = control->objectName().toStdString();
+            EXPECT_TRUE(scene.output.contains(area)) << name << ": " << control_name;
+            EXPECT_FALSE(area.intersects(scene.panel())) << name << ": " << control_name;
+        }
+    }
+
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    QPointer<QWidget> root;
+    std::unique_ptr<IngredientApp> app;
+};
+
+} // namespace
+
+TEST_F(OnWeston, TheMainWindowAndEveryControlBelowTheRows) {
+    QList<QWidget*> controls{app->language_menu, app->total_entry, app->newtotal_entry};
+    for (QPushButton* button : root->findChildren<QPushButton*>())
+        controls << button;
+    expect_on_output(root, controls);
+}
+
+TEST_F(OnWeston, TheMainWindowStaysOnTheOutputAfterEachLanguageSwitch) {
+    for (Lang lang : {Lang::DE, Lang::IT, Lang::ES, Lang::NL}) {
+        app->set_language(lang);
+        SCOPED_TRACE(code_of(lang).toStdString());
+        expect_on_output(root, {app->close_btn, app->rescale_btn});
+    }
+}
