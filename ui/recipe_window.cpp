@@ -73,6 +73,7 @@ RecipeWindow::RecipeWindow(QWidget* owner, Lang lang, const QStringList& names,
     add_header(text(lang, Key::recipe_header));
     add_list(names, text(lang, Key::recipe_window_title));
     add_cancel(text(lang, Key::cancel));
+    fit_list_to_screen();
     fix_size(WINDOW_MARGIN);
 }
 
@@ -116,6 +117,20 @@ void RecipeWindow::add_cancel(const QString& caption) {
     cancel->setObjectName(QStringLiteral("cancel_btn"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     column_of(content())->addWidget(cancel, 0, Qt::AlignHCenter);
+}
+
+// On a screen too low for the whole window the list shows as many whole
+// lines as there is room for, with a scroll bar that tells there are more,
+// and Cancel stays in view below it.
+void RecipeWindow::fit_list_to_screen() {
+    layout()->activate();
+    const int over = content()->sizeHint().height() + WINDOW_MARGIN.height() - room().height();
+    if (over <= 0)
+        return;
+    const int line = list_->fontMetrics().height();
+    const int lines = std::max(1, LIST_LINES - (over + line - 1) / line);
+    list_->setFixedHeight(line * lines + 2 * list_->frameWidth());
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QStringList IngredientApp::get_recipe_names() const {

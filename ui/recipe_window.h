@@ -24,6 +24,7 @@ private:
     void add_header(const QString& text);
     void add_list(const QStringList& names, const QString& accessible_name);
     void add_cancel(const QString& caption);
+    void fit_list_to_screen();
 
     std::function<void(int)> on_choice_;
     QListWidget* list_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/secondary_window.h"
 
+#include "ui/screen_fit.h"
+
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -54,7 +56,13 @@ bool close_secondary(QPointer<QWidget>& handle) {
 
 void SecondaryWindow::fix_size(QSize extra) {
     layout()->activate(); // let pending layout work run first
-    setFixedSize(content_->sizeHint() + extra);
+    setFixedSize((content_->sizeHint() + extra).boundedTo(room()));
+}
+
+// Not framed before it is shown: the main window is framed by the same
+// desktop.
+QSize SecondaryWindow::room() const {
+    return room_for_content(this, owner_);
 }
 
 void SecondaryWindow::present() {

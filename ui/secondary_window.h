@@ -23,8 +23,12 @@ public:
     // The frame that holds the window's widgets, 10 px inside its edges.
     QWidget* content() const { return content_; }
     // Sets the window's size to the content's requested size plus `extra`,
-    // once pending layout work has run, and keeps it there.
+    // once pending layout work has run, and keeps it there; on a screen too
+    // small for that, to as much as its screen has room for.
     void fix_size(QSize extra);
+    // The largest size of the window, without its frame, that its screen has
+    // room for.
+    QSize room() const;
     // Shows the window with the keyboard focus, as a dialog takes it, also
     // where no window manager hands it over.
     void present();

@@ -19,7 +19,7 @@ namespace panuvo {
 
 namespace {
 
-constexpr int MIN_WORKSHEET_HEIGHT = 120; // px: a few rows stay visible
+constexpr int MIN_WORKSHEET_HEIGHT = 60; // px: a few rows stay visible
 
 // Runs the layout work that a size change of `widget` asks for, from the
 // widget up to its window, so the window's size hint is current.

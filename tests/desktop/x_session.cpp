@@ -27,9 +27,10 @@ template <class Ready> bool wait_until(Ready ready) {
 // -noreset: by default the server resets when its last client leaves, and a
 // client connecting meanwhile, the window manager just after the check that
 // the server answers, finds no display.
-XSession::XSession(WindowManager manager) {
+XSession::XSession(WindowManager manager, const QStringList& server_options) {
     for (int i = 0; i < SERVER_TRIES && !display_; ++i) {
-        display_ = std::make_unique<VirtualDisplay>(QStringList{QStringLiteral("-noreset")});
+        display_ = std::make_unique<VirtualDisplay>(QStringList{QStringLiteral("-noreset")} +
+                                                    server_options);
         if (display_->name().isEmpty() || !display_->answers())
             display_.reset();
     }

@@ -18,7 +18,8 @@ namespace panuvo::testing {
 class XSession {
 public:
     enum class WindowManager { none, openbox };
-    explicit XSession(WindowManager manager);
+    // `server_options` go to Xvfb as well, such as "-screen 0 1280x720x24".
+    explicit XSession(WindowManager manager, const QStringList& server_options = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;

@@ -1,0 +1,159 @@
+// Every window the program opens lies whole on the screen it opens on, its
+// frame included, with every control of it: at each screen size and scale
+// factor the test program runs at.
+#include "screens/screen_session.h"
+
+#include "data/reference_data.h"
+#include "fakes.h"
+#include "texts/texts.h"
+#include "ui/auto_close_message_box.h"
+#include "ui/ingredient_app.h"
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+constexpr int WAIT_MS = 10'000; // ends a run gone wrong; long enough under load
+
+std::string shown(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+           std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+// The shipped catalogue and recipe book, as a baker has them.
+const ReferenceData& shipped_data() {
+    static const ReferenceData data = [] {
+        Result<ReferenceData, StartupFailure> loaded =
+            load_reference_data(QCoreApplication::applicationDirPath());
+        EXPECT_TRUE(loaded.ok());
+        return loaded.ok() ? std::move(loaded).value() : ReferenceData{};
+    }();
+    return data;
+}
+
+// The window, once shown, framed by the window manager where one runs,
+// lies inside its screen's available area, and so do `controls`.
+void expect_fits(QWidget* window, const QList<QWidget*>& controls = {}) {
+    ASSERT_TRUE(window);
+    const std::string name = window->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WAIT_MS)) << name;
+    if (window_manager_runs()) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, WAIT_MS))
+            << name << " never framed";
+    }
+    const QRect room = window->screen()->availableGeometry();
+    // The window manager places the window once it is mapped, and Qt hears
+    // of it a moment later.
+    const bool fits = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 2000);
+    EXPECT_TRUE(fits) << name << " " << shown(window->frameGeometry()) << " on a screen of "
+                      << shown(room) << " (device pixel ratio " << window->devicePixelRatioF()
+                      << ")";
+    for (QWidget* control : controls) {
+        const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_TRUE(room.contains(area))
+            << name << ": " << control->objectName().toStdString() << " " << shown(area);
+    }
+}
+
+// Runs `check` on the modal box that `open` shows, then closes the box.
+void on_the_box(const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = nullptr;
+        if (QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; },
+                            WAIT_MS)) {
+            check(box);
+            checked = true;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    open();
+    EXPECT_TRUE(checked) << "no modal box came";
+}
+
+class EveryWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = new QWidget;
+        root->setObjectName(QStringLiteral("main_window"));
+        app =
+            std::make_unique<IngredientApp>(root, AppServices{shipped_data(), dialogs, desktop, 1});
+        ASSERT_TRUE(app->started());
+    }
+    void TearDown() override {
+        delete root.data();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QList<QWidget*> buttons_of(QWidget* window) const {
+        QList<QWidget*> found;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isVisible())
+                found << button;
+        return found;
+    }
+
+    QtDialogs dialogs;
+    FakeDesktop desktop;
+    QPointer<QWidget> root;
+    std::unique_ptr<IngredientApp> app;
+};
+
+} // namespace
+
+TEST_F(EveryWindow, MainWindow) {
+    expect_fits(root, buttons_of(root)
+                          << app->language_menu << app->total_entry << app->newtotal_entry);
+}
+
+TEST_F(EveryWindow, RecipeWindow) {
+    app->open_recipe_window();
+    QWidget* window = app->recipe_window;
+    expect_fits(window, buttons_of(window) << window->findChild<QListWidget*>());
+}
+
+TEST_F(EveryWindow, MultiplicationWindow) {
+    app->open_multiplication_window();
+    QWidget* window = app->mult_window;
+    QList<QWidget*> controls = buttons_of(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        controls << field;
+    expect_fits(window, controls);
+}
+
+TEST_F(EveryWindow, StartUpNotice) {
+    AutoCloseMessageBox notice(root, QStringLiteral("Info"),
+                               QStringLiteral("Panuvo - Qt Widgets found"), 60'000);
+    expect_fits(notice.top);
+    notice.close();
+}
+
+TEST_F(EveryWindow, ErrorAndInformationBoxesAndThePrompt) {
+    // A path as the PDF confirmation shows it: Qt wraps a box's text at its
+    // spaces only.
+    const QString long_path = QStringLiteral(
+        "/home/boulanger/Documents/Recettes de la boulangerie/Pain de campagne au levain "
+        "naturel et aux graines de tournesol.pdf");
+    const std::function<void()> boxes[] = {
+        [&] { dialogs.show_error(root, text(Lang::FR, Key::error_title), long_path); },
+        [&] { dialogs.show_info(root, QStringLiteral("PDF"), long_path); },
+        [&] { dialogs.ask_text(root, QStringLiteral("PDF"), text(Lang::FR, Key::pdf_prompt)); },
+    };
+    for (const auto& open : boxes)
+        on_the_box(open, [this](QWidget* box) { expect_fits(box, buttons_of(box)); });
+}
