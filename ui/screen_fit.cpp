@@ -57,21 +57,41 @@ QSize room_for_content(const QWidget* window, const QWidget* framed_like) {
         .size;
 }
 
+namespace {
+
+// Moves `window` where its whole frame is inside the room of its screen.
+void move_on_screen(QWidget* window) {
+    // The frame's place as the window manager has it now; the widget's
+    // own copy is updated only later.
+    const QPoint frame_at = window->windowHandle() ? window->windowHandle()->framePosition()
+                                                   : window->frameGeometry().topLeft();
+    const WindowPlace place =
+        fit_window(room_on_screen(window), frame_margins(window), window->size(), frame_at);
+    if (place.frame_at != frame_at)
+        window->move(place.frame_at);
+}
+
+// Mapped again, the window is placed by the compositor at its present
+// size; where the window was while it was smaller, it may not fit.
+void map_again(QWidget* window) {
+    window->setProperty(PLACED_SIZE, window->size());
+    window->hide();
+    window->show();
+}
+
+} // namespace
+
 void keep_on_screen(QWidget* window) {
+    if (!window->isVisible())
+        return;
     if (compositor_places_windows()) {
         const QSize placed = window->property(PLACED_SIZE).toSize();
-        if (window->isVisible() && (!placed.isValid() || window->width() > placed.width() ||
-                                    window->height() > placed.height())) {
-            window->setProperty(PLACED_SIZE, window->size());
-            window->hide();
-            window->show();
-        }
+        if (!placed.isValid() || window->width() > placed.width() ||
+            window->height() > placed.height())
+            map_again(window);
         return;
     }
-    const WindowPlace place = fit_window(room_on_screen(window), frame_margins(window),
-                                         window->size(), window->frameGeometry().topLeft());
-    if (place.frame_at != window->frameGeometry().topLeft())
-        window->move(place.frame_at);
+    move_on_screen(window);
 }
 
 } // namespace panuvo

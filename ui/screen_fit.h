@@ -18,10 +18,12 @@ QMargins frame_margins(const QWidget* window, const QWidget* framed_like = nullp
 // The largest content size that `window`'s frame fits around on its screen.
 QSize room_for_content(const QWidget* window, const QWidget* framed_like = nullptr);
 
-// Moves the shown `window` where its whole frame is on its screen. Where the
-// compositor places each window itself, only when it maps it (Wayland), a
-// window that has grown since is mapped again, so that the compositor places
-// it at its present size.
+// Keeps the shown `window` whole on its screen. Where the program can place
+// its windows (X11), it moves the window in where need be. Where only the
+// compositor can (Wayland), and only as it maps a window, a window that has
+// grown since it was placed (shown before it had its content, or wider in
+// another language) is mapped again, for the compositor to place it at its
+// present size.
 void keep_on_screen(QWidget* window);
 
 } // namespace panuvo

@@ -12,13 +12,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace panuvo;
@@ -44,27 +48,47 @@ const ReferenceData& shipped_data() {
     return data;
 }
 
+// `w`'s area in its window.
+QRect in_window(QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
 // The window, once shown, framed by the window manager where one runs,
-// lies inside its screen's available area, and so do `controls`.
+// lies inside its screen's available area, and so do `controls`, each
+// inside the window and no two over each other: a window squeezed below
+// the size its layout needs lays its widgets over each other.
 void expect_fits(QWidget* window, const QList<QWidget*>& controls = {}) {
     ASSERT_TRUE(window);
     const std::string name = window->objectName().toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WAIT_MS)) << name;
+    // The frame as the window manager has drawn it, asked of the X server
+    // each time.
+    QWindow* handle = window->windowHandle();
     if (window_manager_runs()) {
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, WAIT_MS))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !handle->frameMargins().isNull(); }, WAIT_MS))
             << name << " never framed";
     }
-    const QRect room = window->screen()->availableGeometry();
+    // At a scale factor above 1 Qt rounds the frame's borders of 1 screen
+    // pixel up to a whole logical pixel each.
+    const int rounding = int(std::ceil(window->devicePixelRatioF())) - 1;
+    const QRect room =
+        window->screen()->availableGeometry().adjusted(-rounding, -rounding, rounding, rounding);
     // The window manager places the window once it is mapped, and Qt hears
     // of it a moment later.
-    const bool fits = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 2000);
-    EXPECT_TRUE(fits) << name << " " << shown(window->frameGeometry()) << " on a screen of "
+    const bool fits = QTest::qWaitFor([&] { return room.contains(handle->frameGeometry()); }, 2000);
+    EXPECT_TRUE(fits) << name << " " << shown(handle->frameGeometry()) << " on a screen of "
                       << shown(room) << " (device pixel ratio " << window->devicePixelRatioF()
                       << ")";
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(in_window(controls[i]).intersects(in_window(controls[j])))
+                << name << ": " << controls[i]->objectName().toStdString() << " over "
+                << controls[j]->objectName().toStdString();
     for (QWidget* control : controls) {
-        const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
-        EXPECT_TRUE(room.contains(area))
+        const QRect area = in_window(control);
+        EXPECT_TRUE(window->rect().contains(area))
+            << name << ": " << control->objectName().toStdString() << " cut off";
+        EXPECT_TRUE(room.contains(area.translated(handle->geometry().topLeft())))
             << name << ": " << control->objectName().toStdString() << " " << shown(area);
     }
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -22,6 +23,7 @@ using namespace panuvo::testing;
 namespace {
 
 constexpr int WAIT_MS = 10'000; // ends a run gone wrong; long enough under load
+constexpr int ROUNDING = 4;     // output px
 
 // The shipped catalogue, whose rows take more than a screen's height.
 const ReferenceData& shipped_data() {
@@ -50,7 +52,8 @@ protected:
 
     // The window's frame as weston shows it, once it is mapped at the
     // window's present size: in output pixels, a logical pixel of Qt's being
-    // `devicePixelRatio` of them.
+    // `devicePixelRatio` of them. Qt rounds the decorations' scaled margins
+    // on their own, so sizes agree within a few pixels.
     static QRect mapped_frame(QWidget* window) {
         const qreal scale = window->devicePixelRatioF();
         const QMargins m = window->windowHandle()->frameMargins();
@@ -59,8 +62,8 @@ protected:
         const bool mapped = QTest::qWaitFor(
             [&] {
                 shown = scene_of(wayland_session().compositor()).window(window->windowTitle());
-                return std::abs(shown.width() - frame.width()) <= 1 &&
-                       std::abs(shown.height() - frame.height()) <= 1;
+                return std::abs(shown.width() - frame.width()) <= ROUNDING &&
+                       std::abs(shown.height() - frame.height()) <= ROUNDING;
             },
             WAIT_MS);
         EXPECT_TRUE(mapped) << window->windowTitle().toStdString() << " shown " << shown.width()
@@ -79,7 +82,8 @@ protected:
                      (w->size().toSizeF() * scale).toSize());
     }
 
-    // The window and each of `controls` lie inside the output, clear of the panel.
+    // The window and each of `controls` lie inside the output, clear of the
+    // panel, and each control inside the window.
     static void expect_on_output(QWidget* window, const QList<QWidget*>& controls) {
         const std::string name = window->windowTitle().toStdString();
         const QRect frame = mapped_frame(window);
@@ -89,12 +93,27 @@ protected:
         EXPECT_TRUE(scene.output.contains(frame)) << name << " at " << frame.x() << "," << frame.y()
                                                   << " " << frame.width() << "x" << frame.height();
         EXPECT_FALSE(frame.intersects(scene.panel())) << name << " under the panel";
+        expect_apart(controls);
         for (QWidget* control : controls) {
             const QRect area = on_output(control, frame);
             const std::string control_name = control->objectName().toStdString();
+            EXPECT_TRUE(frame.contains(area)) << name << ": " << control_name << " cut off";
             EXPECT_TRUE(scene.output.contains(area)) << name << ": " << control_name;
             EXPECT_FALSE(area.intersects(scene.panel())) << name << ": " << control_name;
         }
+    }
+
+    // No two of `controls` overlap: a window squeezed below the size its
+    // layout needs lays its widgets over each other.
+    static void expect_apart(const QList<QWidget*>& controls) {
+        const auto in_window = [](QWidget* w) {
+            return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        };
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(in_window(controls[i]).intersects(in_window(controls[j])))
+                    << controls[i]->objectName().toStdString() << " over "
+                    << controls[j]->objectName().toStdString();
     }
 
     FakeDialogs dialogs;
@@ -117,5 +136,30 @@ TEST_F(OnWeston, TheMainWindowStaysOnTheOutputAfterEachLanguageSwitch) {
         app->set_language(lang);
         SCOPED_TRACE(code_of(lang).toStdString());
         expect_on_output(root, {app->close_btn, app->rescale_btn});
+    }
+}
+
+TEST_F(OnWeston, EachSecondaryWindowAndItsButtons) {
+    const std::function<QWidget*()> openers[] = {[this]() -> QWidget* {
+                                                     app->open_recipe_window();
+                                                     return app->recipe_window;
+                                                 },
+                                                 [this]() -> QWidget* {
+                                                     app->open_multiplication_window();
+                                                     return app->mult_window;
+                                                 }};
+    for (const auto& open : openers) {
+        QWidget* window = open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WAIT_MS));
+        QList<QWidget*> controls;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            controls << button;
+        for (QLineEdit* field : window->findChildren<QLineEdit*>())
+            controls << field;
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+            controls << list;
+        expect_on_output(window, controls);
+        app->on_recipe_window_close();
+        app->on_mult_window_close();
     }
 }

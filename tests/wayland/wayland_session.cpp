@@ -1,5 +1,10 @@
 #include "wayland/wayland_session.h"
 
+#include "wayland/scene_graph.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace panuvo::testing {
 
 WaylandSession::WaylandSession(QSize output) : compositor_(output) {
@@ -8,11 +13,19 @@ WaylandSession::WaylandSession(QSize output) : compositor_(output) {
         qputenv(name.toLocal8Bit(), env.value(name).toLocal8Bit());
     qunsetenv("DISPLAY");
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().toLocal8Bit());
+    // weston's shell maps its panel a moment after the socket takes clients;
+    // a window mapped before it is placed as if there were none.
+    const QDeadlineTimer deadline(10'000);
+    while (compositor_.running() && !deadline.hasExpired() &&
+           (panel_shown_ = !scene_of(compositor_).panel().isEmpty()) == false)
+        QThread::msleep(20);
 }
 
 QString WaylandSession::failure() const {
     if (!compositor_.running())
         return QStringLiteral("weston did not start (scripts/install-deps --tests installs it)");
+    if (!panel_shown_)
+        return QStringLiteral("weston's desktop shell showed no panel");
     if (bus_.address().isEmpty())
         return QStringLiteral("dbus-daemon did not start");
     return {};

@@ -20,6 +20,7 @@ public:
 private:
     WaylandCompositor compositor_;
     SessionBus bus_{QString()};
+    bool panel_shown_ = false;
 };
 
 // The session of the running test program.
