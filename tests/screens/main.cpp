@@ -2,7 +2,7 @@
 // (--screen=1280x720), at the scale factor it is given (--scale=1.5), with
 // openbox when given --window-manager, else with none; with a private
 // session bus.
-#include "app/session_bus.h"
+#include "support/session_bus.h"
 #include "desktop/x_session.h"
 #include "screens/screen_session.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/session_bus.h"
+#include "support/session_bus.h"
 #include "install/wayland_compositor.h"
 
 #include <QSize>
