@@ -26,12 +26,15 @@ bool set_size(int fd, qint64 size) {
 
 // Writes back what the new bytes overwrote: every old byte once the file was
 // cut, else only the part written, so that a file-size limit that stopped
-// the new bytes does not stop the old ones. True when the old file is back
-// and on the disk.
+// the new bytes does not stop the old ones. True when the file holds the old
+// bytes again. It is synced too, but a sync that fails again does not make
+// the old bytes any less there: the file reads as it did.
 bool restore(int fd, const QByteArray& old, const Progress& progress) {
     const qint64 changed = progress.cut ? old.size() : std::min(progress.written, old.size());
-    return write_all_at(fd, old.first(changed), 0) == changed && set_size(fd, old.size()) &&
-           ::fsync(fd) == 0;
+    const bool back =
+        write_all_at(fd, old.first(changed), 0) == changed && set_size(fd, old.size());
+    ::fsync(fd);
+    return back;
 }
 
 // The failure of the step that set errno, after the old bytes went back.

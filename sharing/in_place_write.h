@@ -17,7 +17,9 @@ inline constexpr qint64 MAX_IN_PLACE_BYTES = 64 * 1024 * 1024;
 // reserved (posix_fallocate), so that a full disk, a quota or a file-size
 // limit refuses the write while the file is whole. Then the new bytes are
 // written, the file cut to their length and synced. Should anything fail
-// after all (an I/O error), the old bytes are written back.
+// after all (an I/O error), the old bytes are written back, those the cut
+// took away included, and the old file counts as kept once it reads as it
+// did, even where the disk fails that sync too.
 //
 // There is no second name to rename from: a kill or a power cut in the
 // middle of the write leaves the file part new, part old, and nothing can

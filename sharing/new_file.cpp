@@ -1,9 +1,14 @@
 #include "sharing/new_file.h"
 
+#include <QList>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,15 +20,18 @@ namespace {
 // by another file of the same pattern.
 constexpr int NAME_TRIES = 100;
 
-// ".panuvo-" and six random letters or digits: hidden, and short whatever the
-// length of the final name.
+constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int RANDOM_LETTERS = 6;
+constexpr char PREFIX[] = ".panuvo-";
+constexpr char SUFFIX[] = ".tmp";
+
+// ".panuvo-", the process id, "-", six random letters or digits and ".tmp":
+// hidden, and short whatever the length of the final name.
 QByteArray random_name() {
-    static constexpr char LETTERS[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name(".panuvo-");
-    for (int i = 0; i < 6; ++i)
+    QByteArray name = PREFIX + QByteArray::number(qint64(::getpid())) + '-';
+    for (int i = 0; i < RANDOM_LETTERS; ++i)
         name += LETTERS[QRandomGenerator::system()->bounded(int(sizeof(LETTERS) - 1))];
-    return name + ".tmp";
+    return name + SUFFIX;
 }
 
 // Gives `action` fresh random names until one is not taken.
@@ -53,6 +61,43 @@ std::optional<NewFile> create_named(int dir, mode_t mode) {
     if (!name)
         return std::nullopt;
     return NewFile{FileDescriptor(fd), *name};
+}
+
+bool is_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// A process that no longer exists; one of another user answers EPERM and
+// is alive.
+bool process_gone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+bool is_leftover(int dir, const QByteArray& name) {
+    pid_t pid = 0;
+    if (!is_temporary_name(name, &pid) || pid == ::getpid() || !process_gone(pid))
+        return false;
+    struct stat info {};
+    return ::fstatat(dir, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// The names in the folder, read through a descriptor of its own, which
+// closedir closes.
+QList<QByteArray> names_in(int dir) {
+    QList<QByteArray> names;
+    const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return names;
+    DIR* listing = ::fdopendir(fd);
+    if (!listing) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing))
+        names.append(QByteArray(entry->d_name));
+    ::closedir(listing);
+    return names;
 }
 
 } // namespace
@@ -103,6 +148,36 @@ void discard(NewFile& file, int dir) {
         ::unlinkat(dir, file.temporary_name.constData(), 0);
     file.temporary_name.clear();
     file.fd = FileDescriptor();
+    errno = error_number;
+}
+
+bool is_temporary_name(const QByteArray& name, pid_t* pid) {
+    const qsizetype prefix = qsizetype(sizeof(PREFIX) - 1);
+    const qsizetype suffix = qsizetype(sizeof(SUFFIX) - 1);
+    if (!name.startsWith(PREFIX) || !name.endsWith(SUFFIX))
+        return false;
+    const QByteArray middle = name.sliced(prefix, name.size() - prefix - suffix);
+    const qsizetype dash = middle.size() - RANDOM_LETTERS - 1;
+    if (dash < 1 || middle[dash] != '-' ||
+        !std::all_of(middle.cbegin() + dash + 1, middle.cend(), is_letter))
+        return false;
+    const QByteArray digits = middle.first(dash);
+    if (!std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    if (!ok || number <= 0 || number > std::numeric_limits<pid_t>::max())
+        return false;
+    if (pid)
+        *pid = pid_t(number);
+    return true;
+}
+
+void remove_leftovers(int dir) {
+    const int error_number = errno;
+    for (const QByteArray& name : names_in(dir))
+        if (is_leftover(dir, name))
+            ::unlinkat(dir, name.constData(), 0);
     errno = error_number;
 }
 

@@ -122,6 +122,10 @@ PrintFile print_sheet_pdf(const QString& dir, const QString& title, const SheetL
     if (file.failure)
         return file;
     file.failure = save_sheet_pdf(file.path, title, listing);
+    // The viewer can take a complete file whose folder the disk did not
+    // confirm: it is read from memory as written.
+    if (file.failure && file.failure->saved_unconfirmed)
+        file.failure.reset();
     if (file.failure) {
         QFile::remove(file.path);
         file.failure->old_file = OldFile::none; // the empty file was the program's own

@@ -63,6 +63,47 @@ constexpr Texts DISK_ERROR = per_language<const char*>(
     "El disco informó de un error al escribir.",
     "Il disco ha segnalato un errore durante la scrittura.");
 
+// Names a save leaves alone before writing anything.
+constexpr Texts NOT_A_FILE = per_language<const char*>(
+    "Die naam hoort bij een apparaat, een pipe of een socket, niet bij een bestand; er is niets "
+    "aan veranderd.",
+    "Ce nom désigne un périphérique, un tube ou un socket, pas un fichier ; il a été laissé tel "
+    "quel.",
+    "That name belongs to a device, a pipe or a socket, not to a file; it was left as it is.",
+    "Dieser Name gehört zu einem Gerät, einer Pipe oder einem Socket, nicht zu einer Datei; er "
+    "wurde nicht verändert.",
+    "Ese nombre corresponde a un dispositivo, una tubería o un socket, no a un archivo; se ha "
+    "dejado tal cual.",
+    "Quel nome appartiene a un dispositivo, una pipe o un socket, non a un file; è stato lasciato "
+    "così com'è.");
+constexpr Texts DANGLING_LINK = per_language<const char*>(
+    "Die naam is een koppeling naar een bestand dat niet bestaat; de koppeling is niet gewijzigd.",
+    "Ce nom est un lien vers un fichier qui n'existe pas ; le lien a été laissé tel quel.",
+    "That name is a link to a file that does not exist; the link was left as it is.",
+    "Dieser Name ist eine Verknüpfung zu einer Datei, die nicht existiert; die Verknüpfung wurde "
+    "nicht verändert.",
+    "Ese nombre es un enlace a un archivo que no existe; el enlace se ha dejado tal cual.",
+    "Quel nome è un collegamento a un file che non esiste; il collegamento è stato lasciato così "
+    "com'è.");
+constexpr Texts FOREIGN_LINK = per_language<const char*>(
+    "Die naam is een koppeling die een andere gebruiker in een gedeelde map heeft gezet; ze is "
+    "niet gevolgd.",
+    "Ce nom est un lien placé par un autre utilisateur dans un dossier partagé ; il n'a pas été "
+    "suivi.",
+    "That name is a link that another user put in a shared folder; it was not followed.",
+    "Dieser Name ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner "
+    "gelegt hat; ihr wurde nicht gefolgt.",
+    "Ese nombre es un enlace que otro usuario puso en una carpeta compartida; no se ha seguido.",
+    "Quel nome è un collegamento messo da un altro utente in una cartella condivisa; non è stato "
+    "seguito.");
+constexpr Texts TOO_MANY_LINKS = per_language<const char*>(
+    "Die naam loopt via te veel koppelingen, of via koppelingen die in een kring lopen.",
+    "Ce nom passe par trop de liens, ou par des liens qui tournent en rond.",
+    "That name leads through too many links, or through links that go round in a circle.",
+    "Dieser Name führt über zu viele Verknüpfungen oder über Verknüpfungen, die im Kreis laufen.",
+    "Ese nombre pasa por demasiados enlaces, o por enlaces que dan vueltas en círculo.",
+    "Quel nome passa per troppi collegamenti, o per collegamenti che girano in tondo.");
+
 // What became of a file of that name, the last line of the failure box.
 constexpr Texts OLD_FILE_KEPT = per_language<const char*>(
     "Het bestaande bestand is ongewijzigd gebleven.", "L'ancien fichier est resté inchangé.",
@@ -75,6 +116,21 @@ constexpr Texts OLD_FILE_NOT_KEPT =
                               "Die vorhandene Datei konnte nicht unverändert bleiben.",
                               "No se pudo conservar el archivo existente sin cambios.",
                               "Il file esistente non si è potuto conservare invariato.");
+
+constexpr Texts NO_FILE_WRITTEN = per_language<const char*>(
+    "Er is geen bestand onder die naam geschreven.", "Aucun fichier n'a été écrit sous ce nom.",
+    "No file was written under that name.", "Unter diesem Namen wurde keine Datei geschrieben.",
+    "No se ha escrito ningún archivo con ese nombre.",
+    "Nessun file è stato scritto con quel nome.");
+
+// The last line of a confirmation whose folder the disk failed to sync.
+constexpr Texts SAVED_UNCONFIRMED = per_language<const char*>(
+    "Het systeem kon niet bevestigen dat het bestand veilig op de schijf staat.",
+    "Le système n'a pas pu confirmer que le fichier est bien enregistré sur le disque.",
+    "The system could not confirm that the file is safely on the disk.",
+    "Das System konnte nicht bestätigen, dass die Datei sicher auf dem Datenträger liegt.",
+    "El sistema no pudo confirmar que el archivo esté guardado en el disco.",
+    "Il sistema non ha potuto confermare che il file sia stato scritto sul disco.");
 
 constexpr Texts NO_APPLICATION = per_language<const char*>(
     "Er is geen programma gevonden om %1 te openen.",
@@ -106,25 +162,60 @@ const Texts* reason_texts(int error_number) {
         return &FOLDER_IN_THE_WAY;
     case EIO:
         return &DISK_ERROR;
+    case ELOOP:
+        return &TOO_MANY_LINKS;
     default:
         return nullptr;
     }
 }
 
+const Texts* refusal_texts(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::none:
+        return nullptr;
+    case Refusal::not_a_file:
+        return &NOT_A_FILE;
+    case Refusal::dangling_link:
+        return &DANGLING_LINK;
+    case Refusal::foreign_link:
+        return &FOREIGN_LINK;
+    }
+    return nullptr;
+}
+
+const Texts& old_file_texts(OldFile old_file) {
+    switch (old_file) {
+    case OldFile::kept:
+        return OLD_FILE_KEPT;
+    case OldFile::not_kept:
+        return OLD_FILE_NOT_KEPT;
+    case OldFile::none:
+        break;
+    }
+    return NO_FILE_WRITTEN;
+}
+
+QString line(Lang lang, const Texts& texts) {
+    return QString::fromUtf8(texts[index_of(lang)]);
+}
+
 } // namespace
 
 QString pdf_save_failed(Lang lang, const QString& path, const WriteFailure& failure) {
-    QString message = QString::fromUtf8(PDF_SAVE_FAILED[index_of(lang)]) + u'\n' +
-                      visible_text(path) + u'\n' + failure_reason(lang, failure);
-    if (failure.old_file == OldFile::kept)
-        message += u'\n' + QString::fromUtf8(OLD_FILE_KEPT[index_of(lang)]);
-    else if (failure.old_file == OldFile::not_kept)
-        message += u'\n' + QString::fromUtf8(OLD_FILE_NOT_KEPT[index_of(lang)]);
-    return message;
+    return line(lang, PDF_SAVE_FAILED) + u'\n' + visible_text(path) + u'\n' +
+           failure_reason(lang, failure) + u'\n' + line(lang, old_file_texts(failure.old_file));
 }
 
 QString pdf_saved(Lang lang, const QString& path) {
     return text(lang, Key::pdf_saved) + u'\n' + visible_text(path);
+}
+
+SaveBox save_box(Lang lang, const QString& path, const std::optional<WriteFailure>& failure) {
+    if (!failure)
+        return {false, pdf_saved(lang, path)};
+    if (failure->saved_unconfirmed)
+        return {false, pdf_saved(lang, path) + u'\n' + line(lang, SAVED_UNCONFIRMED)};
+    return {true, pdf_save_failed(lang, path, *failure)};
 }
 
 QString opened_for_printing(const QString& path) {
@@ -137,7 +228,9 @@ QString print_failed(Lang lang, const QString& reason) {
 
 QString failure_reason(Lang lang, const WriteFailure& failure) {
     if (failure.folder_deleted)
-        return QString::fromUtf8(FOLDER_DELETED[index_of(lang)]);
+        return line(lang, FOLDER_DELETED);
+    if (const Texts* texts = refusal_texts(failure.refusal))
+        return line(lang, *texts);
     if (const Texts* texts = reason_texts(failure.error_number))
         return QString::fromUtf8((*texts)[index_of(lang)]);
     return failure.description;

@@ -44,12 +44,13 @@ void IngredientApp::generate_pdf() {
     if (!typed || typed->isEmpty())
         return;
     const PdfTarget target = pdf_target(*typed, working_folder());
-    if (const std::optional<WriteFailure> failure =
-            save_sheet_pdf(target.write_path, target.title, build_sheet_listing(sheet_texts()))) {
-        show_error(pdf_save_failed(language, target.path, *failure));
-        return;
-    }
-    dialogs_.show_info(root, QStringLiteral("PDF"), pdf_saved(language, target.path));
+    const SaveBox box = save_box(
+        language, target.path,
+        save_sheet_pdf(target.write_path, target.title, build_sheet_listing(sheet_texts())));
+    if (box.error)
+        show_error(box.message);
+    else
+        dialogs_.show_info(root, QStringLiteral("PDF"), box.message);
 }
 
 void IngredientApp::print_document() {

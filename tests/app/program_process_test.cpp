@@ -59,7 +59,8 @@ TEST_F(SavingInTheProgram, FileSizeLimitGivesTheBoxNotTheSignal) {
     const std::optional<QString> box = save_as(QStringLiteral("Brood"));
     ASSERT_TRUE(box) << stopped_at();
     EXPECT_EQ(*box, SAVE_FAILED + dir.file("Brood.pdf") +
-                        "\nLe fichier est trop volumineux pour être écrit ici.");
+                        "\nLe fichier est trop volumineux pour être écrit ici."
+                        "\nAucun fichier n'a été écrit sous ce nom.");
     EXPECT_TRUE(program.running()) << program.failure();
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
@@ -97,7 +98,9 @@ TEST_F(SavingInTheProgram, DeletedWorkingFolderSaysItNoLongerExists) {
     const std::optional<QString> box = save_as(QStringLiteral("Brood"));
     ASSERT_TRUE(box) << stopped_at();
     EXPECT_TRUE(box->startsWith(SAVE_FAILED)) << box->toStdString();
-    EXPECT_TRUE(box->endsWith("\nLe dossier n'existe plus.")) << box->toStdString();
+    EXPECT_TRUE(box->endsWith("\nLe dossier n'existe plus."
+                              "\nAucun fichier n'a été écrit sous ce nom."))
+        << box->toStdString();
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 

@@ -15,6 +15,7 @@
 #include "worksheet/total_decision.h"
 #include "worksheet/uncounted_note.h"
 
+#include <QSet>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -44,16 +45,35 @@ TEST_P(EveryLanguage, HasItsWordsBesideEachOperation) {
         EXPECT_TRUE(default_extra_name(lang, row).endsWith(u' ' + QString::number(row)));
     EXPECT_TRUE(cream_name(lang).endsWith(u" (g)")) << cream_name(lang).toStdString();
     EXPECT_FALSE(mail_subject(lang).isEmpty());
+    // Every box that ends a save says what became of the name, in a line
+    // of its own for each state.
+    QSet<QString> last_lines;
     for (const OldFile old_file : {OldFile::none, OldFile::kept, OldFile::not_kept}) {
         const QString message = pdf_save_failed(lang, "P", {0, "R", old_file});
         EXPECT_FALSE(message.startsWith(u'\n') || message.endsWith(u'\n'));
-        EXPECT_EQ(message.endsWith(u"\nR"), old_file == OldFile::none);
+        EXPECT_TRUE(message.contains(u"\nR\n")) << message.toStdString();
+        last_lines.insert(message.section(u'\n', -1));
+    }
+    WriteFailure unconfirmed = system_failure(EIO);
+    unconfirmed.saved_unconfirmed = true;
+    const SaveBox saved = save_box(lang, "P", unconfirmed);
+    EXPECT_FALSE(saved.error);
+    EXPECT_TRUE(saved.message.startsWith(pdf_saved(lang, "P") + u'\n'));
+    last_lines.insert(saved.message.section(u'\n', -1));
+    EXPECT_EQ(last_lines.size(), 4);
+    for (const Refusal refusal :
+         {Refusal::not_a_file, Refusal::dangling_link, Refusal::foreign_link}) {
+        WriteFailure refused;
+        refused.description = "system words";
+        refused.refusal = refusal;
+        EXPECT_FALSE(failure_reason(lang, refused).isEmpty());
+        EXPECT_NE(failure_reason(lang, refused), "system words");
     }
     EXPECT_FALSE(failure_reason(lang, {EPERM, "system words", OldFile::none, true}).isEmpty());
     EXPECT_FALSE(total_too_large(lang).isEmpty());
     EXPECT_TRUE(no_application_for(lang, "/t/x.pdf").contains(u"/t/x.pdf"));
     for (const int error_number : {ENOENT, ENOTDIR, EACCES, EPERM, ENOSPC, EDQUOT, EFBIG, EROFS,
-                                   ENAMETOOLONG, EISDIR, EIO}) {
+                                   ENAMETOOLONG, EISDIR, EIO, ELOOP}) {
         const QString reason = failure_reason(lang, {error_number, "system words"});
         EXPECT_FALSE(reason.isEmpty() || reason == u"system words") << error_number;
     }

@@ -1,7 +1,8 @@
 // Loaded with LD_PRELOAD: the first fsync of a regular file in the folder
-// that FAILING_FSYNC_FOLDER names ("file"), or of that folder itself
-// ("folder"), as FAILING_FSYNC says, fails with EIO, as on a disk that fails
-// to write. Every other fsync is the system's.
+// that FAILING_FSYNC_FOLDER names ("file"), every fsync of such a file
+// ("every_file"), or the first of that folder itself ("folder"), as
+// FAILING_FSYNC says, fails with EIO, as on a disk that fails to write.
+// Every other fsync is the system's.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,9 @@ bool should_fail(int fd) {
     const char* kind = std::getenv("FAILING_FSYNC");
     const char* folder = std::getenv("FAILING_FSYNC_FOLDER");
     struct stat info {};
-    if (failed_once || !kind || !folder || ::fstat(fd, &info) != 0)
+    if (!kind || !folder || ::fstat(fd, &info) != 0)
+        return false;
+    if (failed_once && std::strcmp(kind, "every_file") != 0)
         return false;
     const bool wants_folder = std::strcmp(kind, "folder") == 0;
     if (wants_folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode))

@@ -153,28 +153,37 @@ TEST_F(SmallDisk, InPlaceWriteWithRoomWritesTheWholeNewFile) {
     EXPECT_EQ(inode_of(path), old_inode);
 }
 
-// A disk that fails one sync (an LD_PRELOAD library makes fsync answer EIO):
-// a failing sync of the new file leaves the old one; a failing sync of the
-// folder after the rename leaves the new file in place, but the save is not
-// safe, and the failure says that the old file is gone.
-TEST(FailingSync, TellsTheFailureAndWhatBecameOfTheOldFile) {
+// A disk that fails a sync (an LD_PRELOAD library makes fsync answer EIO).
+// A failing sync of the new file leaves the old one, or no file where there
+// was none. A failing sync of the folder after the rename leaves the
+// complete new file under the name: saved, but not confirmed on the disk.
+// In place, the old bytes go back, those that cutting a shorter new file
+// took away included, and count as kept even when every sync fails.
+TEST(FailingSync, TellsWhatTheNameHolds) {
     const struct {
         const char* name;
         const char* failing; // FAILING_FSYNC
         bool in_place;       // the folder takes no new file
-        const char* old_file;
-        bool new_in_place;
+        int old_size;        // 0: no file of that name
+        int new_size;
+        const char* outcome;
+        bool new_in_place; // else the old file, or none
     } cases[] = {
-        {"new_file", "file", false, "kept", false},
-        {"folder_after_the_rename", "folder", false, "not_kept", true},
-        {"in_place_then_written_back", "file", true, "kept", false},
+        {"new_file_over_an_old_one", "file", false, 3000, 5000, "failed 5 kept ", false},
+        {"new_file_under_a_new_name", "file", false, 0, 5000, "failed 5 none ", false},
+        {"folder_after_replacing", "folder", false, 3000, 5000, "unconfirmed 5", true},
+        {"folder_after_a_new_name", "folder", false, 0, 5000, "unconfirmed 5", true},
+        {"in_place_longer", "file", true, 3000, 5000, "failed 5 kept ", false},
+        {"in_place_shorter", "file", true, 3000, 1000, "failed 5 kept ", false},
+        {"in_place_every_sync", "every_file", true, 3000, 1000, "failed 5 kept ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TempDir dir;
-        const QByteArray old = pattern(3000, 'o');
-        const QString path = dir.write("Brood.pdf", old);
-        QFile::setPermissions(path, EVERYONE_WRITES);
+        const QByteArray old = pattern(c.old_size, 'o');
+        const QString path = c.old_size ? dir.write("Brood.pdf", old) : dir.file("Brood.pdf");
+        if (c.old_size)
+            QFile::setPermissions(path, EVERYONE_WRITES);
         QFile::setPermissions(dir.path(), c.in_place ? NO_NEW_FILES : EVERYONE_READS);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", FAILING_FSYNC_LIBRARY);
@@ -184,15 +193,28 @@ TEST(FailingSync, TellsTheFailureAndWhatBecameOfTheOldFile) {
         // replaces fsync.
         env.insert("ASAN_OPTIONS",
                    env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
-        const ProcessResult result = c.in_place
-                                         ? run_unprivileged(PDF_WRITE_PROBE, {path, "@5000"}, env)
-                                         : run_process(PDF_WRITE_PROBE, {path, "@5000"}, env);
+        const QStringList arguments{path, '@' + QString::number(c.new_size)};
+        const ProcessResult result = c.in_place ? run_unprivileged(PDF_WRITE_PROBE, arguments, env)
+                                                : run_process(PDF_WRITE_PROBE, arguments, env);
         QFile::setPermissions(dir.path(), EVERYONE_READS);
-        EXPECT_TRUE(result.output.startsWith(outcome(EIO, c.old_file)))
-            << result.output.toStdString();
-        EXPECT_TRUE(contents(path) == (c.new_in_place ? pattern(5000, 'n') : old));
-        EXPECT_EQ(entries(dir.path()), QStringList{"Brood.pdf"});
+        EXPECT_TRUE(result.output.startsWith(c.outcome)) << result.output.toStdString();
+        if (c.new_in_place || c.old_size) {
+            EXPECT_TRUE(contents(path) == (c.new_in_place ? pattern(c.new_size, 'n') : old));
+        }
+        EXPECT_EQ(entries(dir.path()),
+                  c.new_in_place || c.old_size ? QStringList{"Brood.pdf"} : QStringList{});
     }
+}
+
+// A new name in a folder that takes no new file from the user: nothing was
+// there, so nothing is said to be kept.
+TEST(NoNewFile, UnderANewNameSaysThatNoFileWasWritten) {
+    const TempDir dir;
+    QFile::setPermissions(dir.path(), NO_NEW_FILES);
+    const ProcessResult result = run_unprivileged(PDF_WRITE_PROBE, {dir.file("Nieuw.pdf"), "x"});
+    QFile::setPermissions(dir.path(), EVERYONE_READS);
+    EXPECT_TRUE(result.output.startsWith(outcome(EACCES, "none"))) << result.output.toStdString();
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // pdf_write_probe PATH CONTENT [LIMIT]: writes CONTENT as the file PATH with
-// write_pdf_file and prints "saved", or "failed" with the error number, what
-// became of the old file ("none", "kept", "not_kept") and the reason, and
-// exits with 1. CONTENT "@N" stands for N bytes of a fixed pattern. With
-// LIMIT, no file may grow past LIMIT bytes meanwhile. Tests run it as a user
-// without privileges, which root is not.
+// write_pdf_file and prints "saved", or "unconfirmed" with the error number
+// when the name holds the new file but its folder's sync failed, or
+// "failed" with the error number, what became of the old file ("none",
+// "kept", "not_kept") and the reason, and exits with 1. CONTENT "@N" stands for N bytes of a fixed
+// pattern. With LIMIT, no file may grow past LIMIT bytes meanwhile. Tests run it as a user without
+// privileges, which root is not.
 #include "sharing/pdf_file.h"
 #include "support/file_size_limit.h"
 #include "support/pattern.h"
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     if (!failure) {
         std::puts("saved");
         return 0;
+    }
+    if (failure->saved_unconfirmed) {
+        std::printf("unconfirmed %d\n", failure->error_number);
+        return 1;
     }
     std::printf("failed %d %s %s\n", failure->error_number, old_file_word(failure->old_file),
                 failure->description.toUtf8().constData());

@@ -11,28 +11,29 @@ namespace {
 
 TEST(PdfSaveFailed, SentenceThenPathThenReason) {
     EXPECT_EQ(pdf_save_failed(Lang::EN, "/w/sub/Brood.pdf", {ENOENT, "No such file or directory"}),
-              "The PDF could not be saved:\n/w/sub/Brood.pdf\nThe folder does not exist.");
+              "The PDF could not be saved:\n/w/sub/Brood.pdf\nThe folder does not exist."
+              "\nNo file was written under that name.");
 }
 
 TEST(PdfSaveFailed, EachLanguageHasItsOwnSentence) {
     QSet<QString> sentences;
     for (const Lang lang : LANGUAGES) {
         const QString message = pdf_save_failed(lang, "P", {0, "R"});
-        ASSERT_TRUE(message.endsWith("\nP\nR")) << message.toStdString();
-        sentences.insert(message.chopped(4));
+        ASSERT_EQ(message.section(u'\n', 1, 2), "P\nR") << message.toStdString();
+        sentences.insert(message.section(u'\n', 0, 0));
     }
     EXPECT_EQ(sentences.size(), qsizetype(LANGUAGE_COUNT));
     EXPECT_FALSE(sentences.contains(""));
 }
 
-// Where a file of that name was to be replaced, the last line says what
-// became of it; a new file has nothing to say.
-TEST(PdfSaveFailed, LastLineSaysWhetherTheExistingFileWasKept) {
+// The last line says what became of the name: the old file kept, the old
+// file not kept, or no file written where there was none.
+TEST(PdfSaveFailed, LastLineSaysWhatBecameOfTheName) {
     const struct {
         OldFile old_file;
-        const char* english; // the line after the reason; empty: none
+        const char* english; // the line after the reason
     } cases[] = {
-        {OldFile::none, ""},
+        {OldFile::none, "\nNo file was written under that name."},
         {OldFile::kept, "\nThe existing file was kept unchanged."},
         {OldFile::not_kept, "\nThe existing file could not be kept unchanged."},
     };
@@ -43,7 +44,39 @@ TEST(PdfSaveFailed, LastLineSaysWhetherTheExistingFileWasKept) {
         QSet<QString> languages;
         for (const Lang lang : LANGUAGES)
             languages.insert(pdf_save_failed(lang, "P", failure).section(u'\n', 3));
-        EXPECT_EQ(languages.size(), c.old_file == OldFile::none ? 1 : qsizetype(LANGUAGE_COUNT));
+        EXPECT_EQ(languages.size(), qsizetype(LANGUAGE_COUNT));
+    }
+}
+
+// Each box that ends a save says one state: saved; saved without the
+// system's word that it is on the disk; not saved, with the name's fate.
+TEST(SaveBox, SaysOneStateForEachOutcome) {
+    WriteFailure unconfirmed = system_failure(EIO);
+    unconfirmed.saved_unconfirmed = true;
+    const struct {
+        const char* name;
+        std::optional<WriteFailure> failure;
+        bool error;
+        const char* english;
+    } cases[] = {
+        {"saved", std::nullopt, false, "PDF saved as :\nP"},
+        {"saved_unconfirmed", unconfirmed, false,
+         "PDF saved as :\nP\nThe system could not confirm that the file is safely on the disk."},
+        {"kept", system_failure(EIO, OldFile::kept), true,
+         "The PDF could not be saved:\nP\nThe disk reported an error while writing."
+         "\nThe existing file was kept unchanged."},
+        {"lost", system_failure(EIO, OldFile::not_kept), true,
+         "The PDF could not be saved:\nP\nThe disk reported an error while writing."
+         "\nThe existing file could not be kept unchanged."},
+        {"no_file", system_failure(EIO), true,
+         "The PDF could not be saved:\nP\nThe disk reported an error while writing."
+         "\nNo file was written under that name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveBox box = save_box(Lang::EN, "P", c.failure);
+        EXPECT_EQ(box.error, c.error);
+        EXPECT_EQ(box.message, c.english);
     }
 }
 
@@ -54,7 +87,8 @@ TEST(SharingBoxes, ShowControlCharactersOfAPathAsCodePoints) {
     const QString path = QString::fromUtf8("/w/Brood\u202Efdp\x1b[2J\x07.pdf");
     const QString shown = "/w/Brood<U+202E>fdp<U+001B>[2J<U+0007>.pdf";
     EXPECT_EQ(pdf_save_failed(Lang::EN, path, {ENOSPC, "system words"}),
-              "The PDF could not be saved:\n" + shown + "\nThe disk is full.");
+              "The PDF could not be saved:\n" + shown +
+                  "\nThe disk is full.\nNo file was written under that name.");
     EXPECT_EQ(pdf_saved(Lang::EN, path), "PDF saved as :\n" + shown);
     EXPECT_EQ(opened_for_printing(path), "PDF opened for printing: " + shown);
     EXPECT_TRUE(print_failed(Lang::EN, "cannot open " + path).endsWith(" cannot open " + shown));

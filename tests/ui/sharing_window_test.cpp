@@ -62,6 +62,7 @@ private:
 const QString SAVE_FAILED = "Le PDF n'a pas pu être enregistré :\n";
 const QString TOO_LARGE = "\nLe fichier est trop volumineux pour être écrit ici.";
 const QString KEPT = "\nL'ancien fichier est resté inchangé.";
+const QString NO_FILE = "\nAucun fichier n'a été écrit sous ce nom.";
 
 } // namespace
 
@@ -128,7 +129,7 @@ TEST_F(Sharing, PdfThatCannotBeWrittenIsReportedNotConfirmed) {
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].title, "Erreur");
     EXPECT_TRUE(dialogs.shown[0].message.contains(dir.path() + "/no/such/folder/Brood.pdf"));
-    EXPECT_TRUE(dialogs.shown[0].message.endsWith("\nLe dossier n'existe pas."));
+    EXPECT_TRUE(dialogs.shown[0].message.endsWith("\nLe dossier n'existe pas." + NO_FILE));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/no/such/folder/Brood.pdf"));
 }
 
@@ -213,7 +214,7 @@ TEST_F(Sharing, PrintOnAFullTemporaryFolderHandsNothingToTheViewer) {
     const QString& message = dialogs.shown[0].message;
     EXPECT_TRUE(message.startsWith(SAVE_FAILED + temporary.path() + "/panuvo-"))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(".pdf" + TOO_LARGE)) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(".pdf" + TOO_LARGE + NO_FILE)) << message.toStdString();
 }
 
 TEST_F(Sharing, PrintWithoutTemporaryFolderSaysWhy) {
@@ -225,7 +226,7 @@ TEST_F(Sharing, PrintWithoutTemporaryFolderSaysWhy) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + temporary.file("missing/panuvo-XXXXXX.pdf") +
-                                            "\nLe dossier n'existe pas.");
+                                            "\nLe dossier n'existe pas." + NO_FILE);
 }
 
 // The working folder deleted while the program runs: the box names it by
@@ -243,8 +244,8 @@ TEST_F(Sharing, PdfInADeletedWorkingFolderSaysItNoLongerExists) {
         app->generate_pdf();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, "error");
-        EXPECT_EQ(dialogs.shown[0].message,
-                  SAVE_FAILED + dir.file(gone + "/Brood.pdf") + "\nLe dossier n'existe plus.");
+        EXPECT_EQ(dialogs.shown[0].message, SAVE_FAILED + dir.file(gone + "/Brood.pdf") +
+                                                "\nLe dossier n'existe plus." + NO_FILE);
         EXPECT_FALSE(QFile::exists(dir.file(gone + "/Brood.pdf")));
         dialogs.shown.clear();
     }
