@@ -23,9 +23,10 @@ const QString ERROR_TITLE = QStringLiteral("Erreur");
 
 class SavingInTheProgram : public ::testing::Test {
 protected:
-    // Fills the sheet, presses PDF and names the file: the box that follows,
-    // or nothing, with the step that failed in `failed_step`.
-    std::optional<QString> save_as(const QString& name) {
+    // Fills the sheet, presses PDF and names the file: the box titled
+    // `title` that follows, or nothing, with the step that failed in
+    // `failed_step`.
+    std::optional<QString> save_as(const QString& name, const QString& title = ERROR_TITLE) {
         const std::pair<const char*, std::function<bool()>> steps[] = {
             {"the main window", [&] { return program.main_window_shown(); }},
             {"filling the amounts", [&] { return program.fill_amounts(QStringLiteral("250")); }},
@@ -37,8 +38,8 @@ protected:
                 failed_step = step;
                 return std::nullopt;
             }
-        failed_step = "the error box";
-        return program.box_message(ERROR_TITLE);
+        failed_step = "the box";
+        return program.box_message(title);
     }
     std::string stopped_at() { return "stopped at " + failed_step + ": " + program.failure(); }
     std::string failed_step;
@@ -85,6 +86,27 @@ TEST_F(SavingInTheProgram, FailingSyncGivesTheBoxAndKeepsTheOldFile) {
                         "\nLe disque a signalé une erreur d'écriture."
                         "\nL'ancien fichier est resté inchangé.");
     EXPECT_TRUE(contents(path) == old);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Brood.pdf")});
+}
+
+// The disk fails the sync of the folder after the rename: the name holds
+// the new PDF, so the box confirms it and says that the system could not
+// confirm it on the disk.
+TEST_F(SavingInTheProgram, FailingFolderSyncConfirmsTheSaveWithItsDoubt) {
+    const QString path = dir.write(QStringLiteral("Brood.pdf"), pattern(3000, 'o'));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILING_FSYNC_LIBRARY));
+    env.insert(QStringLiteral("FAILING_FSYNC"), QStringLiteral("folder"));
+    env.insert(QStringLiteral("FAILING_FSYNC_FOLDER"), QFileInfo(dir.path()).canonicalFilePath());
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+    program.start(dir.path(), env);
+    const std::optional<QString> box = save_as(QStringLiteral("Brood"), QStringLiteral("PDF"));
+    ASSERT_TRUE(box) << stopped_at();
+    EXPECT_EQ(*box, "PDF enregistré sous :\n" + path +
+                        "\nLe système n'a pas pu confirmer que le fichier est bien enregistré "
+                        "sur le disque.");
+    EXPECT_TRUE(contents(path).startsWith("%PDF-"));
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("Brood.pdf")});
 }
 
