@@ -19,11 +19,15 @@
 #include <cstring>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace panuvo;
 using namespace panuvo::testing;
 
 namespace {
+
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t NOGROUP = 65534;
 
 constexpr auto EVERYONE_READS = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -46,6 +50,69 @@ TEST(WritePdfFileKeeps, ThePermissionsOfTheFileItReplaces) {
     ASSERT_EQ(write_pdf_file(path, "%PDF-new"), std::nullopt);
     EXPECT_NE(inode_of(path), old_inode);
     EXPECT_EQ(stat_of(path).st_mode & 07777, 0640u);
+}
+
+// The set-user-id, set-group-id and sticky bits of the old file are never
+// carried to the new one.
+TEST(WritePdfFileKeeps, ThePermissionsButNoSpecialBits) {
+    const struct {
+        mode_t old_mode;
+        mode_t new_mode;
+    } cases[] = {{04755, 0755}, {02750, 0750}, {01644, 0644}, {06711, 0711}, {0640, 0640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.old_mode);
+        const TempDir dir;
+        const QString path = dir.write("Brood.pdf", "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.old_mode), 0);
+        ASSERT_EQ(stat_of(path).st_mode & 07777, c.old_mode);
+        ASSERT_EQ(write_pdf_file(path, "%PDF-new"), std::nullopt);
+        EXPECT_EQ(stat_of(path).st_mode & 07777, c.new_mode);
+    }
+}
+
+// The new file belongs to the old file's owner and group where the saving
+// user may give it: root saving over another user's private file leaves it
+// that user's. A user who may not give the old group (nobody, saving over
+// its file of group root) gives the group no more rights than everyone
+// else has. Any user but root has only files of its own to save over.
+TEST(WritePdfFileKeeps, TheOwnerAndGroupWhereTheUserMay) {
+    struct Row {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool saved_by_nobody; // else by the test's own user
+        gid_t new_group;
+        mode_t new_mode;
+    };
+    std::vector<Row> rows{
+        {"the_users_own", ::geteuid(), ::getegid(), 0640, false, ::getegid(), 0640}};
+    if (::geteuid() == 0) {
+        rows.push_back({"another_users_by_root", NOBODY, NOGROUP, 0600, false, NOGROUP, 0600});
+        rows.push_back({"a_group_nobody_may_not_give", NOBODY, 0, 0640, true, NOGROUP, 0600});
+        rows.push_back({"a_group_readable_by_all", NOBODY, 0, 0644, true, NOGROUP, 0644});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDir dir;
+        open_to_everyone(dir.path());
+        const QString path = dir.write("Brood.pdf", "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), row.mode), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), row.owner, row.group), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), row.owner, gid_t(-1)), 0);
+        const ino_t old_inode = inode_of(path);
+        if (row.saved_by_nobody) {
+            const ProcessResult result = run_unprivileged(PDF_WRITE_PROBE, {path, "%PDF-new"});
+            EXPECT_EQ(result.output, "saved\n");
+        } else {
+            EXPECT_EQ(write_pdf_file(path, "%PDF-new"), std::nullopt);
+        }
+        EXPECT_NE(inode_of(path), old_inode);
+        EXPECT_EQ(contents(path), "%PDF-new");
+        EXPECT_EQ(stat_of(path).st_uid, row.owner);
+        EXPECT_EQ(stat_of(path).st_gid, row.new_group);
+        EXPECT_EQ(stat_of(path).st_mode & 07777, row.new_mode);
+    }
 }
 
 // The link stays a link, and its target holds the new file.
