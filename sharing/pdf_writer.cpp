@@ -122,8 +122,8 @@ PrintFile print_sheet_pdf(const QString& dir, const QString& title, const SheetL
     if (file.failure)
         return file;
     file.failure = save_sheet_pdf(file.path, title, listing);
-    // The viewer can take a complete file whose folder the disk did not
-    // confirm: it is read from memory as written.
+    // A complete file whose folder the disk did not confirm is still whole
+    // under its name, and the viewer reads it at once: it is printed.
     if (file.failure && file.failure->saved_unconfirmed)
         file.failure.reset();
     if (file.failure) {
