@@ -67,7 +67,7 @@ constexpr Texts DISK_ERROR = per_language<const char*>(
 constexpr Texts NOT_A_FILE = per_language<const char*>(
     "Die naam hoort bij een apparaat, een pipe of een socket, niet bij een bestand; er is niets "
     "aan veranderd.",
-    "Ce nom désigne un périphérique, un tube ou un socket, pas un fichier ; il a été laissé tel "
+    "Ce nom désigne un périphérique, un tube ou un socket, pas un fichier. Il a été laissé tel "
     "quel.",
     "That name belongs to a device, a pipe or a socket, not to a file; it was left as it is.",
     "Dieser Name gehört zu einem Gerät, einer Pipe oder einem Socket, nicht zu einer Datei; er "
@@ -78,7 +78,7 @@ constexpr Texts NOT_A_FILE = per_language<const char*>(
     "così com'è.");
 constexpr Texts DANGLING_LINK = per_language<const char*>(
     "Die naam is een koppeling naar een bestand dat niet bestaat; de koppeling is niet gewijzigd.",
-    "Ce nom est un lien vers un fichier qui n'existe pas ; le lien a été laissé tel quel.",
+    "Ce nom est un lien vers un fichier qui n'existe pas. Le lien a été laissé tel quel.",
     "That name is a link to a file that does not exist; the link was left as it is.",
     "Dieser Name ist eine Verknüpfung zu einer Datei, die nicht existiert; die Verknüpfung wurde "
     "nicht verändert.",
@@ -88,7 +88,7 @@ constexpr Texts DANGLING_LINK = per_language<const char*>(
 constexpr Texts FOREIGN_LINK = per_language<const char*>(
     "Die naam is een koppeling die een andere gebruiker in een gedeelde map heeft gezet; ze is "
     "niet gevolgd.",
-    "Ce nom est un lien placé par un autre utilisateur dans un dossier partagé ; il n'a pas été "
+    "Ce nom est un lien placé par un autre utilisateur dans un dossier partagé. Il n'a pas été "
     "suivi.",
     "That name is a link that another user put in a shared folder; it was not followed.",
     "Dieser Name ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner "
