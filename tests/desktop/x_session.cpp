@@ -70,17 +70,30 @@ QString XSession::run(const QString& tool, const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAll()).trimmed();
 }
 
-// openbox manages the screen once it has set its check window on the root.
+// openbox sets its check window on the root before its event loop runs, and
+// what reaches it meanwhile can wait unread until some later event wakes the
+// loop: a window mapped then stays unmapped, however long one waits. So
+// openbox manages the screen once it has answered a request of ours, a
+// switch to its second desktop and back, asked again until it does.
 bool XSession::start_openbox() {
     manager_ = std::make_unique<QProcess>();
     manager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     manager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!manager_->waitForStarted(START_MS))
         return false;
-    return wait_until([] {
+    const bool checked = wait_until([] {
         return run(QStringLiteral("xprop"),
                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
             .contains(QStringLiteral("window id #"));
+    });
+    return checked && switches_to_desktop(1) && switches_to_desktop(0);
+}
+
+bool XSession::switches_to_desktop(int desktop) {
+    const QString number = QString::number(desktop);
+    return wait_until([&number] {
+        run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), number});
+        return run(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")}) == number;
     });
 }
 

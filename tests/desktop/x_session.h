@@ -33,6 +33,8 @@ public:
 
 private:
     bool start_openbox();
+    // Asks the window manager to show desktop `desktop` until it has.
+    static bool switches_to_desktop(int desktop);
 
     std::unique_ptr<VirtualDisplay> display_;
     std::unique_ptr<SessionBus> bus_;
