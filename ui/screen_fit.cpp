@@ -18,12 +18,6 @@ constexpr QMargins UNFRAMED_ALLOWANCE(4, 32, 4, 4); // px
 // The size at which the compositor last placed a window, kept on the window.
 constexpr char PLACED_SIZE[] = "panuvo_placed_size";
 
-// Wayland: the client can neither place its windows nor learn where they
-// are, nor where the shell's panels are.
-bool compositor_places_windows() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 std::optional<QMargins> own_frame(const QWidget* window) {
     if (!window || !window->windowHandle())
         return std::nullopt;
@@ -40,6 +34,12 @@ QRect room_on_screen(const QWidget* window) {
 }
 
 } // namespace
+
+// Wayland: the client can neither place its windows nor learn where they
+// are, nor where the shell's panels are.
+bool compositor_places_windows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QMargins frame_margins(const QWidget* window, const QWidget* framed_like) {
     if (const std::optional<QMargins> own = own_frame(window))

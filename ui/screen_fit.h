@@ -9,6 +9,10 @@ class QWidget;
 // system tells of that screen and of the window's frame.
 namespace panuvo {
 
+// Whether only the compositor places windows, and tells the program
+// neither where they are nor whether they are still shown (Wayland).
+bool compositor_places_windows();
+
 // The window's frame: the title bar and borders that the window manager
 // (X11) or Qt itself (Wayland) puts around it. Before the window is framed,
 // those of `framed_like`, a window framed by the same desktop; without

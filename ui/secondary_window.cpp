@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace panuvo {
 
@@ -67,7 +68,21 @@ QSize SecondaryWindow::room() const {
 
 void SecondaryWindow::present() {
     show();
+    watch_minimising();
     take_activation();
+}
+
+// Qt draws minimise on Wayland whatever the window asks, and the compositor
+// hides a minimised window until it is shown anew. It never tells the
+// program when the window is back (Qt's state is normal again at once),
+// so the request itself is remembered.
+void SecondaryWindow::watch_minimising() {
+    if (!compositor_places_windows())
+        return;
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized)
+            minimised_ = true;
+    });
 }
 
 void SecondaryWindow::take_activation() {
@@ -99,8 +114,14 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == owner_ && event->type() == QEvent::WindowActivate && isVisible())
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && owner_->isActiveWindow())
-                take_activation();
+            if (!isVisible() || !owner_->isActiveWindow())
+                return;
+            if (minimised_) { // mapped anew, the window is shown again
+                minimised_ = false;
+                hide();
+                show();
+            }
+            take_activation();
         });
     return QDialog::eventFilter(watched, event);
 }

@@ -15,7 +15,8 @@ namespace panuvo {
 // the window manager or the Escape key, runs the program's own handler
 // instead of closing it. While it is shown, activating the main window (a
 // click, Alt+Tab, the task bar) activates this window instead, so that the
-// keyboard is always where it can be used.
+// keyboard is always where it can be used; where the desktop minimises it
+// all the same (openbox, weston), that brings it back.
 class SecondaryWindow : public QDialog {
 public:
     SecondaryWindow(QWidget* owner, const QString& object_name, const QString& title,
@@ -48,10 +49,12 @@ protected:
 
 private:
     void take_activation();
+    void watch_minimising();
 
     std::function<void()> on_close_request_;
     QWidget* owner_;
     QWidget* content_;
+    bool minimised_ = false; // and not shown since, where the compositor hides it
 };
 
 // Raises the window `handle` holds, if it still exists; tells whether it did.

@@ -112,11 +112,13 @@ void on_the_box(const std::function<void()>& open, const std::function<void(QWid
 
 class EveryWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(1); }
+    // Builds the main window with start-up notices of `notice_ms` each.
+    void start(int notice_ms) {
         root = new QWidget;
         root->setObjectName(QStringLiteral("main_window"));
-        app =
-            std::make_unique<IngredientApp>(root, AppServices{shipped_data(), dialogs, desktop, 1});
+        app = std::make_unique<IngredientApp>(
+            root, AppServices{shipped_data(), dialogs, desktop, notice_ms});
         ASSERT_TRUE(app->started());
     }
     void TearDown() override {
@@ -140,7 +142,13 @@ protected:
 
 } // namespace
 
+// The main window is shown empty during the start-up notices, and the
+// window manager places it then; once it has its rows, it is moved where it
+// fits. With notices as short as the other tests have, the program may
+// hear where the window manager put it only after it was moved.
 TEST_F(EveryWindow, MainWindow) {
+    TearDown();
+    start(COMPONENT_NOTICE_MS);
     expect_fits(root, buttons_of(root)
                           << app->language_menu << app->total_entry << app->newtotal_entry);
 }

@@ -1,8 +1,7 @@
 // The windows on a private X server of the size the test program is given
 // (--screen=1280x720), at the scale factor it is given (--scale=1.5), with
-// openbox when given --window-manager, else with none; with a private
+// openbox when given --window-manager, else with none, and a private
 // session bus.
-#include "support/session_bus.h"
 #include "desktop/x_session.h"
 #include "screens/screen_session.h"
 
@@ -47,13 +46,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(session.failure()));
         return 1;
     }
-    const panuvo::testing::SessionBus bus(qEnvironmentVariable("DISPLAY"));
-    if (bus.address().isEmpty()) {
-        std::fprintf(stderr, "dbus-daemon did not start\n");
-        return 1;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", bus.runtime_dir().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     if (const QString scale = option(argc, argv, "--scale"); !scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());

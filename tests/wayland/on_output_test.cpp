@@ -8,6 +8,7 @@
 #include "texts/texts.h"
 #include "ui/ingredient_app.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -159,6 +160,42 @@ TEST_F(OnWeston, EachSecondaryWindowAndItsButtons) {
         for (QListWidget* list : window->findChildren<QListWidget*>())
             controls << list;
         expect_on_output(window, controls);
+        app->on_recipe_window_close();
+        app->on_mult_window_close();
+    }
+}
+
+// Qt draws a minimise button on every window under weston, which hides a
+// minimised window for good and tells the program nothing: activating the
+// locked main window, as a click on it does, brings the secondary window
+// back. No input device reaches a headless weston, so the test hands Qt
+// the activation that the click would give, and no window has the keyboard.
+TEST_F(OnWeston, AMinimisedSecondaryWindowComesBackWhenTheMainWindowIsActivated) {
+    const std::function<QWidget*()> openers[] = {[this]() -> QWidget* {
+                                                     app->open_recipe_window();
+                                                     return app->recipe_window;
+                                                 },
+                                                 [this]() -> QWidget* {
+                                                     app->open_multiplication_window();
+                                                     return app->mult_window;
+                                                 }};
+    for (const auto& open : openers) {
+        QWidget* window = open();
+        const QString title = window->windowTitle();
+        ASSERT_FALSE(mapped_frame(window).isEmpty());
+        window->windowHandle()->showMinimized(); // what Qt's minimise button does
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return scene_of(wayland_session().compositor()).window(title).isEmpty(); },
+            WAIT_MS))
+            << title.toStdString() << " not minimised";
+        QApplication::setActiveWindow(root);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !scene_of(wayland_session().compositor()).window(title).isEmpty(); },
+            WAIT_MS))
+            << title.toStdString() << " not back";
+        // Qt's Wayland platform finds no keyboard for an active window
+        // without a seat, and would crash on the next focus change.
+        QApplication::setActiveWindow(nullptr);
         app->on_recipe_window_close();
         app->on_mult_window_close();
     }

@@ -13,6 +13,7 @@ WaylandSession::WaylandSession(QSize output) : compositor_(output) {
         qputenv(name.toLocal8Bit(), env.value(name).toLocal8Bit());
     qunsetenv("DISPLAY");
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().toLocal8Bit());
+    qunsetenv("AT_SPI_BUS_ADDRESS");
     // weston's shell maps its panel a moment after the socket takes clients;
     // a window mapped before it is placed as if there were none.
     const QDeadlineTimer deadline(10'000);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/session_bus.h"
 #include "install/wayland_compositor.h"
+#include "support/session_bus.h"
 
 #include <QSize>
 
@@ -19,7 +19,7 @@ public:
 
 private:
     WaylandCompositor compositor_;
-    SessionBus bus_{QString()};
+    SessionBus bus_;
     bool panel_shown_ = false;
 };
 
