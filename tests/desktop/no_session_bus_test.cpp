@@ -21,6 +21,9 @@ namespace {
 // bounds only stop a run that never gets there.
 constexpr int POLLS = 300;
 constexpr int POLL_MS = 100;
+// Alt+F4 presses, each followed by a wait for the program's end (ms).
+constexpr int PRESSES = 10;
+constexpr int PRESS_MS = 3'000;
 
 QProcessEnvironment without_a_session_bus() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -55,8 +58,25 @@ QString main_window_alone(QProcess& program) {
     return {};
 }
 
-// Started, then closed with Alt+F4 through the window manager: the
-// program ends by itself with status 0.
+// Alt+F4 typed through the X server, where openbox takes it, as a person
+// closes the main window; pressed again while the program runs on, as a key
+// that lands while a start-up notice shows goes to the notice, or finds the
+// main window under a modal notice, which refuses to close.
+bool closed_with_alt_f4(QProcess& program) {
+    for (int press = 0; press < PRESSES; ++press) {
+        const QString id = main_window_alone(program);
+        if (id.isEmpty())
+            break;
+        XSession::run(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+        XSession::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+        if (program.waitForFinished(PRESS_MS))
+            return true;
+    }
+    return program.state() == QProcess::NotRunning;
+}
+
+// Started, then closed: the program ends by itself with status 0.
 TEST(ProgramWithoutASessionBus, OpensAndEndsCleanlyWhenClosed) {
     const TempDir dir;
     QProcess program;
@@ -66,13 +86,9 @@ TEST(ProgramWithoutASessionBus, OpensAndEndsCleanlyWhenClosed) {
     program.start(QStringLiteral(PANUVO_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
 
-    const QString id = main_window_alone(program);
-    ASSERT_FALSE(id.isEmpty()) << "no main window; output:\n" << program.readAll().toStdString();
-    // Typed through the X server, where openbox takes Alt+F4.
-    XSession::run(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
-    XSession::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
-    const bool ended = program.waitForFinished(30'000);
+    ASSERT_FALSE(main_window_alone(program).isEmpty()) << "no main window; output:\n"
+                                                       << program.readAll().toStdString();
+    const bool ended = closed_with_alt_f4(program);
     const std::string output = program.readAll().toStdString();
     if (!ended) {
         program.kill();
