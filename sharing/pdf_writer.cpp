@@ -1,12 +1,20 @@
 #include "sharing/pdf_writer.h"
 
+#include "sharing/fallback_fonts.h"
+#include "sharing/haru_fonts.h"
+#include "sharing/text_runs.h"
+#include "sharing/to_unicode_maps.h"
+
 #include <hpdf.h>
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <memory>
+#include <set>
 #include <type_traits>
 
 namespace panuvo {
@@ -43,22 +51,88 @@ QString describe(const HaruError& error) {
            hex(error.detail) + u')';
 }
 
-struct Fonts {
-    HPDF_Font regular;
-    HPDF_Font bold;
-    HPDF_Font of(PdfFont font) const { return font == PdfFont::HelveticaBold ? bold : regular; }
+// The fonts of one document: the two standard ones, and the fallback fonts
+// loaded as the texts need them, with the codes shown in those.
+class Fonts {
+public:
+    explicit Fonts(HPDF_Doc doc)
+        : doc_(doc), regular_(HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding")),
+          bold_(HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding")) {}
+
+    HPDF_Font standard(PdfFont font) const {
+        return font == PdfFont::HelveticaBold ? bold_ : regular_;
+    }
+
+    // The fallback font loaded with libharu's UTF-8 encoder, which shows
+    // each character by its UTF-16 value; null after a library error.
+    HPDF_Font fallback(const FontFile& file) {
+        const auto key = std::make_pair(file.path, file.index);
+        if (const auto loaded = loaded_.find(key); loaded != loaded_.end())
+            return loaded->second;
+        if (loaded_.empty())
+            HPDF_UseUTFEncodings(doc_);
+        const char* name = load_font(doc_, file);
+        HPDF_Font font = name ? HPDF_GetFont(doc_, name, "UTF-8") : nullptr;
+        loaded_.emplace(key, font);
+        return font;
+    }
+
+    FallbackFonts& finder() { return finder_; }
+    std::set<char16_t>& fallback_codes() { return codes_; }
+
+private:
+    HPDF_Doc doc_;
+    HPDF_Font regular_;
+    HPDF_Font bold_;
+    FallbackFonts finder_;
+    std::map<std::pair<QByteArray, int>, HPDF_Font> loaded_;
+    std::set<char16_t> codes_;
 };
 
-// Each text in a text object of its own, so its position is absolute.
-void draw_text(HPDF_Page page, const Fonts& fonts, const PlacedText& text) {
+// A line that the standard font shows whole is drawn as one string at its
+// place, as sheets always were. Any other line is drawn run by run in one
+// text object: each string starts where the one before it ended, by the
+// widths of the fonts themselves, so the runs need no measuring here.
+void draw_runs(HPDF_Page page, Fonts& fonts, const PlacedText& text,
+               const std::vector<TextRun>& runs) {
+    const auto size = static_cast<HPDF_REAL>(text.size);
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, fonts.of(text.font), static_cast<HPDF_REAL>(text.size));
-    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(text.x), static_cast<HPDF_REAL>(text.y),
-                      to_winansi(text.text).constData());
+    HPDF_Page_MoveTextPos(page, static_cast<HPDF_REAL>(text.x), static_cast<HPDF_REAL>(text.y));
+    for (const TextRun& run : runs) {
+        if (!run.font) {
+            HPDF_Page_SetFontAndSize(page, fonts.standard(text.font), size);
+            HPDF_Page_ShowText(page, to_winansi(run.text).constData());
+            continue;
+        }
+        HPDF_Font font = fonts.fallback(*run.font);
+        if (!font)
+            break; // the library's error ends the drawing
+        for (const QChar unit : run.text)
+            fonts.fallback_codes().insert(unit.unicode());
+        HPDF_Page_SetFontAndSize(page, font, size);
+        HPDF_Page_ShowText(page, run.text.toUtf8().constData());
+    }
     HPDF_Page_EndText(page);
 }
 
-void draw_page(HPDF_Doc doc, const Fonts& fonts, const LaidOutPage& laid_out) {
+void draw_text(HPDF_Page page, Fonts& fonts, const PlacedText& text) {
+    const std::vector<TextRun> runs =
+        split_runs(text.text, fonts.finder().lookup(text.font == PdfFont::HelveticaBold));
+    if (std::any_of(runs.begin(), runs.end(), [](const TextRun& run) { return run.font; })) {
+        draw_runs(page, fonts, text, runs);
+        return;
+    }
+    QString shown;
+    for (const TextRun& run : runs)
+        shown += run.text;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fonts.standard(text.font), static_cast<HPDF_REAL>(text.size));
+    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(text.x), static_cast<HPDF_REAL>(text.y),
+                      to_winansi(shown).constData());
+    HPDF_Page_EndText(page);
+}
+
+void draw_page(HPDF_Doc doc, Fonts& fonts, const LaidOutPage& laid_out) {
     HPDF_Page page = HPDF_AddPage(doc);
     HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(PAGE_WIDTH));
     HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(PAGE_HEIGHT));
@@ -93,8 +167,7 @@ std::optional<QByteArray> render_pdf(const std::vector<LaidOutPage>& pages, QStr
     if (!doc)
         return fail({HPDF_FAILD_TO_ALLOC_MEM, 0}, error);
     HPDF_SetCompressionMode(doc.get(), HPDF_COMP_ALL);
-    const Fonts fonts{HPDF_GetFont(doc.get(), "Helvetica", "WinAnsiEncoding"),
-                      HPDF_GetFont(doc.get(), "Helvetica-Bold", "WinAnsiEncoding")};
+    Fonts fonts(doc.get());
     for (const LaidOutPage& page : pages)
         if (haru.code == HPDF_OK)
             draw_page(doc.get(), fonts, page);
@@ -105,7 +178,22 @@ std::optional<QByteArray> render_pdf(const std::vector<LaidOutPage>& pages, QStr
     QByteArray bytes = read_stream(doc.get(), haru);
     if (haru.code != HPDF_OK)
         return fail(haru, error);
-    return bytes;
+    if (fonts.fallback_codes().empty())
+        return bytes;
+    return with_to_unicode_maps(bytes, fonts.fallback_codes(), error);
+}
+
+QString unshown_characters(const QString& title, const SheetListing& listing) {
+    FallbackFonts finder;
+    QList<char32_t> unshown;
+    for (const LaidOutPage& page : lay_out_sheet(title, listing))
+        for (const PlacedText& text : page.texts)
+            for (const TextRun& run :
+                 split_runs(text.text, finder.lookup(text.font == PdfFont::HelveticaBold)))
+                for (const uint code : run.unshown.toUcs4())
+                    if (!unshown.contains(code))
+                        unshown.append(code);
+    return QString::fromUcs4(unshown.constData(), unshown.size());
 }
 
 std::optional<WriteFailure> save_sheet_pdf(const QString& path, const QString& title,

@@ -10,4 +10,8 @@ namespace panuvo {
 // "–" and the like. A character it cannot hold, and a NUL, become '?'.
 QByteArray to_winansi(const QString& text);
 
+// Whether the standard fonts can show the character: it has a byte in
+// Windows-1252 other than NUL.
+bool in_winansi(char32_t code);
+
 } // namespace panuvo

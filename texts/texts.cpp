@@ -124,7 +124,20 @@ constexpr std::array<Row, KEY_COUNT> TEXTS = by_key(
     // xml_error
     row("Fout bij het laden van {file} : {error}", "Erreur lors du chargement de {file} : {error}",
         "Error loading {file}: {error}", "Fehler beim Laden von {file}: {error}",
-        "Error al cargar {file}: {error}", "Errore durante il caricamento di {file}: {error}"));
+        "Error al cargar {file}: {error}", "Errore durante il caricamento di {file}: {error}"),
+    // pdf_unshown
+    row("De PDF toont � in plaats van tekens die geen lettertype op deze computer kan tekenen: "
+        "{characters}",
+        "Le PDF affiche � à la place des caractères qu'aucune police de cet ordinateur ne peut "
+        "dessiner : {characters}",
+        "The PDF shows � in place of characters that no font on this computer can draw: "
+        "{characters}",
+        "Das PDF zeigt � anstelle der Zeichen, die keine Schrift auf diesem Computer darstellen "
+        "kann: {characters}",
+        "El PDF muestra � en lugar de los caracteres que ninguna fuente de este ordenador puede "
+        "dibujar: {characters}",
+        "Il PDF mostra � al posto dei caratteri che nessun font di questo computer può disegnare: "
+        "{characters}"));
 // clang-format on
 
 } // namespace

@@ -38,9 +38,10 @@ enum class Key {
     recipe_header,
     language_label,
     xml_error,
+    pdf_unshown,
 };
 
-inline constexpr int KEY_COUNT = static_cast<int>(Key::xml_error) + 1;
+inline constexpr int KEY_COUNT = static_cast<int>(Key::pdf_unshown) + 1;
 
 // The text of `key` in `lang`. Always succeeds.
 QString text(Lang lang, Key key);
