@@ -9,6 +9,7 @@
 #include "sharing/pdf_writer.h"
 #include "sharing/sharing_texts.h"
 #include "sharing/sheet_listing.h"
+#include "sharing/unshown_note.h"
 #include "sharing/working_folder.h"
 
 namespace panuvo {
@@ -44,13 +45,15 @@ void IngredientApp::generate_pdf() {
     if (!typed || typed->isEmpty())
         return;
     const PdfTarget target = pdf_target(*typed, working_folder());
-    const SaveBox box = save_box(
-        language, target.path,
-        save_sheet_pdf(target.write_path, target.title, build_sheet_listing(sheet_texts())));
+    const SheetListing listing = build_sheet_listing(sheet_texts());
+    const SaveBox box =
+        save_box(language, target.path, save_sheet_pdf(target.write_path, target.title, listing));
     if (box.error)
         show_error(box.message);
     else
-        dialogs_.show_info(root, QStringLiteral("PDF"), box.message);
+        dialogs_.show_info(root, QStringLiteral("PDF"),
+                           box.message +
+                               unshown_note(language, unshown_characters(target.title, listing)));
 }
 
 void IngredientApp::print_document() {
@@ -62,8 +65,8 @@ void IngredientApp::print_document() {
         return;
     // A new file of its own for each print, left for the viewer: it is
     // never removed.
-    const PrintFile file =
-        print_sheet_pdf(temporary_folder(), *title, build_sheet_listing(sheet_texts()));
+    const SheetListing listing = build_sheet_listing(sheet_texts());
+    const PrintFile file = print_sheet_pdf(temporary_folder(), *title, listing);
     if (file.failure) {
         show_error(pdf_save_failed(language, file.path, *file.failure));
         return;
@@ -72,7 +75,9 @@ void IngredientApp::print_document() {
         show_error(print_failed(language, print_failure_reason(language, *failure, file.path)));
         return;
     }
-    dialogs_.show_info(root, QStringLiteral("Print"), opened_for_printing(file.path));
+    dialogs_.show_info(root, QStringLiteral("Print"),
+                       opened_for_printing(file.path) +
+                           unshown_note(language, unshown_characters(*title, listing)));
 }
 
 } // namespace panuvo
