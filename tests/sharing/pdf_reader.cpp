@@ -24,7 +24,11 @@ FontInfo font_info(QPDFObjectHandle font) {
         info.base_font = font.getKey("/BaseFont").getName().substr(1);
     if (font.getKey("/Encoding").isName())
         info.encoding = font.getKey("/Encoding").getName().substr(1);
-    QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
+    // A Unicode (Type0) font keeps its descriptor in its one descendant.
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    QPDFObjectHandle descriptor = descendants.isArray()
+                                      ? descendants.getArrayItem(0).getKey("/FontDescriptor")
+                                      : font.getKey("/FontDescriptor");
     if (descriptor.isDictionary())
         for (const char* key : {"/FontFile", "/FontFile2", "/FontFile3"})
             info.embedded = info.embedded || descriptor.hasKey(key);
@@ -97,15 +101,12 @@ private:
     }
 
     void show(const std::string& bytes) {
-        ShownText shown{bytes, font_.base_font, font_.encoding, font_.embedded, size_, 0, 0};
+        ShownText shown{bytes, font_.base_font, font_.encoding, font_.embedded, size_, 0,
+                        0,     advanced_};
         QPDFMatrix origin = ctm_;
         origin.concat(text_); // text space to default user space: Tm x CTM
         origin.transform(0, 0, shown.x, shown.y);
         page_.texts.push_back(shown);
-        // A second string without a new position would start where the first
-        // one ends, which needs the glyph widths; not followed here.
-        if (advanced_)
-            page_.unsupported.push_back("Tj after Tj");
         advanced_ = true;
     }
 

@@ -16,6 +16,10 @@ struct ShownText {
     double size = 0;       // Tf size in points
     double x = 0;          // baseline start in default user space, points
     double y = 0;
+    // Shown right after another string with no new position, so it starts
+    // where that one ends, by the font's widths (not followed here); x and
+    // y are then those of the last positioning.
+    bool follows = false;
 };
 
 struct ReadPage {

@@ -46,6 +46,7 @@ void expect_clean(const ReadDocument& document) {
         for (const ShownText& text : page.texts) {
             EXPECT_EQ(text.encoding, "WinAnsiEncoding");
             EXPECT_FALSE(text.embedded);
+            EXPECT_FALSE(text.follows);
         }
     }
 }
