@@ -30,7 +30,7 @@ Spanish and Italian. A sheet can be saved as a PDF, printed or mailed.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so no link names them: Qt's own translations, of the
 # texts of its standard dialogs and buttons, in the program's languages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
 
 # Opening the printed PDF and the mail draft goes through the desktop's
 # default handlers. Qt's Wayland platform plugin lets a Wayland session show

@@ -69,7 +69,7 @@ TEST_F(DebianPackage, HoldsTheInstalledTreeUnderUsr) {
 TEST_F(DebianPackage, DependsOnTheLibrariesItLinks) {
     const QStringList depends = package_names(field(QStringLiteral("Depends")));
     for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libhpdf-2.3.0",
-                             "libexpat1", "libc6", "libstdc++6"})
+                             "libfontconfig1", "libqpdf29", "libexpat1", "libc6", "libstdc++6"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(name))) << name;
     // The program runs here, so every package it needs is installed here.
     for (const QString& name : depends)
@@ -79,12 +79,14 @@ TEST_F(DebianPackage, DependsOnTheLibrariesItLinks) {
 }
 
 // What the program loads at run time, so that no link names it: the X11
-// platform plugin, and Qt's translations of its own dialogs. The packages
-// that ship them must be dependencies all the same.
+// platform plugin, Qt's translations of its own dialogs, and the font that
+// draws the names Helvetica cannot. The packages that ship them must be
+// dependencies all the same.
 TEST_F(DebianPackage, DependsOnThePackagesOfWhatQtLoadsAtRunTime) {
     const QString loaded[] = {
         QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so"),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm"),
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
     };
     const QStringList depends = package_names(field(QStringLiteral("Depends")));
     for (const QString& file : loaded) {
