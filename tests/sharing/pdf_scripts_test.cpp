@@ -11,6 +11,13 @@
 
 #include <QFile>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <map>
+
 using namespace panuvo;
 using panuvo::testing::find_tool;
 using panuvo::testing::read_pdf;
@@ -227,6 +234,88 @@ TEST(MixedLine, IsOneTextObjectOfRunsInTurn) {
         EXPECT_EQ(text.size, 12);
         EXPECT_NEAR(text.x, 50, 1e-3);
         EXPECT_NEAR(text.y, 761.8898, 1e-3);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The widths a Unicode font of the file gives its codes (the /W array of
+// its descendant font, in thousandths of the font size), by the name of
+// the face behind the subset tag.
+std::map<unsigned, double> code_widths(const QByteArray& pdf, const std::string& face) {
+    QPDF document;
+    document.processMemoryFile("sheet.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
+    std::map<unsigned, double> widths;
+    for (QPDFObjectHandle object : document.getAllObjects()) {
+        if (!object.isDictionary() || !object.getKey("/Subtype").isNameAndEquals("/CIDFontType2") ||
+            !object.getKey("/BaseFont").getName().ends_with("+" + face))
+            continue;
+        std::vector<QPDFObjectHandle> w = object.getKey("/W").getArrayAsVector();
+        for (std::size_t i = 0; i + 1 < w.size();) {
+            const auto first = static_cast<unsigned>(w[i].getIntValue());
+            if (w[i + 1].isArray()) {
+                std::vector<QPDFObjectHandle> run = w[i + 1].getArrayAsVector();
+                for (std::size_t k = 0; k < run.size(); ++k)
+                    widths[first + static_cast<unsigned>(k)] = run[k].getNumericValue();
+                i += 2;
+            } else {
+                for (auto code = first; code <= static_cast<unsigned>(w[i + 1].getIntValue());
+                     ++code)
+                    widths[code] = w[i + 2].getNumericValue();
+                i += 3;
+            }
+        }
+    }
+    return widths;
+}
+
+// The advance of the character in the font file, read by FreeType, in
+// thousandths of the em.
+std::optional<double> advance_in(const char* path, char32_t code) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return std::nullopt;
+    std::optional<double> advance;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, path, 0, &face) == 0) {
+        const FT_UInt glyph = FT_Get_Char_Index(face, code);
+        if (glyph != 0 && FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0)
+            advance = 1000.0 * static_cast<double>(face->glyph->advance.x) / face->units_per_EM;
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return advance;
+}
+
+// The viewer places each run after the one before it by these widths, so
+// they must be the font's own: wrong ones would overlap or part the letters
+// of a mixed name.
+TEST(MixedLine, FontWidthsAreTheGlyphAdvancesOfTheFontFile) {
+    const QString line = "Mąka Łódź Žitná Αλεύρι Мука";
+    const QByteArray pdf = rendered("Ψωμί Хлеб", {{line}, "Total weight : 5.0 g"});
+    struct Face {
+        std::string name;
+        const char* file;
+        QString drawn;
+    };
+    const Face faces[] = {
+        {"DejaVuSans,Book", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", line},
+        {"DejaVuSans-Bold,Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+         "Ψωμί Хлеб"},
+    };
+    for (const Face& face : faces) {
+        const std::map<unsigned, double> widths = code_widths(pdf, face.name);
+        ASSERT_FALSE(widths.empty()) << face.name;
+        for (const char32_t code : face.drawn.toUcs4()) {
+            if (in_winansi(code))
+                continue;
+            const std::optional<double> advance = advance_in(face.file, code);
+            ASSERT_TRUE(advance) << face.file;
+            ASSERT_TRUE(widths.count(code)) << face.name << " U+" << std::hex << static_cast<unsigned>(code);
+            EXPECT_NEAR(widths.at(code), *advance, 1.0) << face.name << " U+" << std::hex << static_cast<unsigned>(code);
+        }
     }
 }
 
