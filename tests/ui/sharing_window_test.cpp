@@ -262,6 +262,24 @@ TEST_F(Sharing, PdfConfirmationShowsTypedControlCharactersAsCodePoints) {
     EXPECT_TRUE(is_pdf(dir.file(QString::fromUtf8("Brood\u202Efdp\x1b\x07.pdf"))));
 }
 
+// A character that no font draws in the PDF is named at the end of the box,
+// whether the sheet was saved or printed. One beyond U+FFFF is such a
+// character on every machine: the PDF's Unicode fonts have no code for it.
+TEST_F(Sharing, ConfirmationsNameTheCharactersThePdfCouldNotDraw) {
+    const QString note = QString::fromUtf8("\nLe PDF affiche \uFFFD à la place des caractères "
+                                           "qu'aucune police de cet ordinateur ne peut dessiner : "
+                                           "U+1F600");
+    dialogs.answers = {QString::fromUtf8("Brood \U0001F600"), QString::fromUtf8("\U0001F600")};
+    app->generate_pdf();
+    app->print_document();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].message, "PDF enregistré sous :\n" + dir.path() +
+                                            QString::fromUtf8("/Brood \U0001F600.pdf") + note);
+    ASSERT_EQ(desktop.opened_files.size(), 1);
+    EXPECT_EQ(dialogs.shown[1].message,
+              "PDF opened for printing: " + desktop.opened_files[0] + note);
+}
+
 // A sheet whose total cannot be computed shares nothing: no prompt, no file,
 // no draft, the box of the total calculation each time.
 TEST_F(Sharing, SheetWithATotalTooLargeToComputeIsNeitherSavedPrintedNorMailed) {
