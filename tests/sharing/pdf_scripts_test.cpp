@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <qpdf/QPDF.hh>
@@ -30,10 +31,13 @@ namespace {
 
 // Only DejaVu installed, whatever else the machine has, so the fonts the
 // sheet falls back to are known. Set before fontconfig first reads its
-// configuration, which happens in the first test that needs a font.
+// configuration, which happens in the first test that needs a font. At the
+// end fontconfig's configuration is released, as Qt's font database does in
+// the program, so that the leak check sees only what was really lost.
 class OnlyDejaVu : public ::testing::Environment {
 public:
     void SetUp() override { qputenv("FONTCONFIG_FILE", FONTS_CONF); }
+    void TearDown() override { FcFini(); }
 };
 const auto* const only_dejavu = ::testing::AddGlobalTestEnvironment(new OnlyDejaVu);
 
@@ -313,8 +317,10 @@ TEST(MixedLine, FontWidthsAreTheGlyphAdvancesOfTheFontFile) {
                 continue;
             const std::optional<double> advance = advance_in(face.file, code);
             ASSERT_TRUE(advance) << face.file;
-            ASSERT_TRUE(widths.count(code)) << face.name << " U+" << std::hex << static_cast<unsigned>(code);
-            EXPECT_NEAR(widths.at(code), *advance, 1.0) << face.name << " U+" << std::hex << static_cast<unsigned>(code);
+            ASSERT_TRUE(widths.count(code))
+                << face.name << " U+" << std::hex << static_cast<unsigned>(code);
+            EXPECT_NEAR(widths.at(code), *advance, 1.0)
+                << face.name << " U+" << std::hex << static_cast<unsigned>(code);
         }
     }
 }
