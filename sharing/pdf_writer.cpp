@@ -89,10 +89,8 @@ private:
     std::set<char16_t> codes_;
 };
 
-// A line that the standard font shows whole is drawn as one string at its
-// place, as sheets always were. Any other line is drawn run by run in one
-// text object: each string starts where the one before it ended, by the
-// widths of the fonts themselves, so the runs need no measuring here.
+// The runs in one text object: each string starts where the one before it
+// ended, by the widths of the fonts themselves, so no run is measured here.
 void draw_runs(HPDF_Page page, Fonts& fonts, const PlacedText& text,
                const std::vector<TextRun>& runs) {
     const auto size = static_cast<HPDF_REAL>(text.size);
@@ -115,6 +113,8 @@ void draw_runs(HPDF_Page page, Fonts& fonts, const PlacedText& text,
     HPDF_Page_EndText(page);
 }
 
+// A line that the standard font shows whole is one string at its place, so
+// a sheet of such lines is the same file whatever fonts are installed.
 void draw_text(HPDF_Page page, Fonts& fonts, const PlacedText& text) {
     const std::vector<TextRun> runs =
         split_runs(text.text, fonts.finder().lookup(text.font == PdfFont::HelveticaBold));
