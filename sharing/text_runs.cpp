@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace panuvo {
 
 namespace {
@@ -27,6 +29,13 @@ Drawn drawn_as(char32_t code, const FontLookup& fallback) {
 } // namespace
 
 std::vector<TextRun> split_runs(const QString& text, const FontLookup& fallback) {
+    // Most lines: no character beyond the standard fonts, which leaves the
+    // composed form as it is.
+    if (text.isEmpty())
+        return {};
+    if (std::all_of(text.begin(), text.end(),
+                    [](QChar unit) { return in_winansi(unit.unicode()); }))
+        return {{text, std::nullopt, {}}};
     std::vector<TextRun> runs;
     for (const char32_t code : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         const Drawn drawn = drawn_as(code, fallback);
