@@ -2,6 +2,7 @@
 // back by the tools a person would use: pdftotext for searching and
 // copying, qpdf for the file's soundness.
 #include "sharing/pdf_writer.h"
+#include "sharing/to_unicode_maps.h"
 
 #include "pdf_reader.h"
 #include "support/process.h"
@@ -323,6 +324,19 @@ TEST(MixedLine, FontWidthsAreTheGlyphAdvancesOfTheFontFile) {
                 << face.name << " U+" << std::hex << static_cast<unsigned>(code);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Giving the fonts their maps reads the file libharu wrote; a file it cannot
+// read is a failure with qpdf's reason, never a sheet saved without maps.
+TEST(ToUnicodeMaps, AFileThatCannotBeReadIsAFailure) {
+    QString error;
+    EXPECT_EQ(with_to_unicode_maps("%PDF-1.3 cut short", {0x0105}, &error), std::nullopt);
+    EXPECT_TRUE(error.startsWith("PDF library error: ")) << error.toStdString();
+    EXPECT_GT(error.size(), QString("PDF library error: ").size());
 }
 
 } // namespace
