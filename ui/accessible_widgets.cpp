@@ -1,11 +1,15 @@
 #include "ui/accessible_widgets.h"
 
 #include "ui/accessible_combo_box.h"
-#include "ui/accessible_display.h"
+#include "ui/accessible_line_edit.h"
 
 #include <QAccessibleWidget>
 
 namespace panuvo {
+
+ReadOnlyDisplay::ReadOnlyDisplay(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+}
 
 namespace {
 
@@ -24,8 +28,8 @@ QAccessibleInterface* accessible_widget(const QString& class_name, QObject* obje
     if (class_name == QLatin1String("QWidget") && is_plain_main_window(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (class_name == QLatin1String("QLineEdit"))
-        if (auto* display = dynamic_cast<ReadOnlyDisplay*>(object))
-            return new AccessibleDisplay(display);
+        if (auto* edit = qobject_cast<QLineEdit*>(object))
+            return new AccessibleLineEdit(edit);
     if (class_name == QLatin1String("QComboBox"))
         if (auto* box = dynamic_cast<LabelledComboBox*>(object))
             return new AccessibleComboBox(box);

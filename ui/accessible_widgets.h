@@ -6,13 +6,10 @@
 namespace panuvo {
 
 // A text field that shows a result: it can be read and selected, never
-// typed into. Screen readers hear it as read-only text, where Qt's own line
-// edit calls every field editable, read-only or not.
+// typed into.
 class ReadOnlyDisplay : public QLineEdit {
 public:
     explicit ReadOnlyDisplay(QWidget* parent);
-    // Where the character at `offset` stands on the screen.
-    QRect character_rect(int offset) const;
 };
 
 // A drop-down list that screen readers name by its label (the QLabel whose
@@ -27,7 +24,8 @@ private:
 };
 
 // Lets screen readers see the program's windows and widgets for what they
-// are: a top-level window of its own as a frame, and the two widgets above.
+// are: a top-level window of its own as a frame, every line edit as text
+// read whole (ui/accessible_line_edit.h) and the drop-down list above.
 // Installing it again does nothing.
 void install_accessible_widgets();
 

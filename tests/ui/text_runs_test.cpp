@@ -1,0 +1,93 @@
+// How screen readers read the text of every line edit of the program: Orca
+// rebuilds a field's line from its runs of text attributes, so a field must
+// hand its whole text out as one run, whatever the offset asked for.
+#include "app_fixture.h"
+
+#include <QAccessible>
+#include <QDialog>
+
+using namespace panuvo;
+using namespace panuvo::testing;
+
+namespace {
+
+struct Run {
+    int start;
+    int end;
+};
+
+// The run of text attributes at each offset of `edit`'s accessible text.
+std::vector<Run> runs_of(QLineEdit* edit) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    std::vector<Run> runs;
+    if (!text)
+        return runs;
+    for (int offset = 0; offset <= text->characterCount(); ++offset) {
+        Run run{-1, -1};
+        text->attributes(offset, &run.start, &run.end);
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+// Every field whose runs are not the whole text, with what they were.
+QStringList broken_runs(const QList<QLineEdit*>& edits) {
+    QStringList broken;
+    for (QLineEdit* edit : edits) {
+        const int length = int(edit->text().size());
+        for (const Run& run : runs_of(edit))
+            if (run.start != 0 || run.end != length) {
+                broken << QStringLiteral("%1 '%2': [%3,%4]")
+                              .arg(QAccessible::queryAccessibleInterface(edit)->text(
+                                       QAccessible::Name),
+                                   edit->text())
+                              .arg(run.start)
+                              .arg(run.end);
+                break;
+            }
+        if (runs_of(edit).empty())
+            broken << edit->accessibleName() + QStringLiteral(": no text interface");
+    }
+    return broken;
+}
+
+class TextRuns : public AppFixture {};
+
+// What the issue was heard as: "250" as "25", "-5" as "dash", "0" as
+// nothing, "supplémentaire 1" as "supplémentaire".
+const char* const TYPED[] = {"250", "abc", "-5", "0", "supplémentaire 1", ""};
+
+} // namespace
+
+TEST_F(TextRuns, EveryFieldOfTheMainWindowIsOneRun) {
+    type("Farine (g)", "250");
+    app->calculate_total();
+    QList<QLineEdit*> fields = root->findChildren<QLineEdit*>();
+    ASSERT_GT(fields.size(), 5);
+    for (const char* typed : TYPED) {
+        for (QLineEdit* field : fields)
+            if (!field->isReadOnly())
+                field->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(broken_runs(fields), QStringList()) << typed;
+    }
+}
+
+TEST_F(TextRuns, EveryFieldOfTheMultiplicationWindowIsOneRun) {
+    app->open_multiplication_window();
+    const QList<QLineEdit*> fields = app->mult_window->findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 16);
+    for (const char* typed : TYPED) {
+        for (QLineEdit* field : fields)
+            field->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(broken_runs(fields), QStringList()) << typed;
+    }
+}
+
+// By class: a prompt's field, or any line edit a window adds later.
+TEST_F(TextRuns, AnyLineEditOfTheProgramIsOneRun) {
+    QDialog prompt(root);
+    auto* field = new QLineEdit(QStringLiteral("Pain de mie"), &prompt);
+    field->setObjectName(QStringLiteral("prompt_field"));
+    EXPECT_EQ(broken_runs({field}), QStringList());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->editableTextInterface());
+}
