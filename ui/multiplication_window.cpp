@@ -28,18 +28,19 @@ constexpr int BUTTON_ROW = DIVIDE_ROW + 1;
 constexpr QSize WINDOW_MARGIN(20, 40); // px around the content
 
 // What a screen reader calls the two fields of a per-piece line, %1 the
-// line's number: the labels beside them (" x ", " g ") say nothing heard.
+// line's number: the labels beside them (" x ", " g ") say little heard,
+// so the weight's name carries its unit, as an ingredient's does.
 struct PieceFieldNames {
     const char* count;
     const char* weight;
 };
-constexpr PerLanguage<PieceFieldNames> PIECE_FIELD_NAMES =
-    per_language<PieceFieldNames>(PieceFieldNames{"stuks, regel %1", "gewicht per stuk, regel %1"},
-                                  PieceFieldNames{"pièces, ligne %1", "poids par pièce, ligne %1"},
-                                  PieceFieldNames{"pieces, line %1", "weight per piece, line %1"},
-                                  PieceFieldNames{"Stück, Zeile %1", "Gewicht pro Stück, Zeile %1"},
-                                  PieceFieldNames{"piezas, línea %1", "peso por pieza, línea %1"},
-                                  PieceFieldNames{"pezzi, riga %1", "peso per pezzo, riga %1"});
+constexpr PerLanguage<PieceFieldNames> PIECE_FIELD_NAMES = per_language<PieceFieldNames>(
+    PieceFieldNames{"stuks, regel %1", "gewicht per stuk (g), regel %1"},
+    PieceFieldNames{"pièces, ligne %1", "poids par pièce (g), ligne %1"},
+    PieceFieldNames{"pieces, line %1", "weight per piece (g), line %1"},
+    PieceFieldNames{"Stück, Zeile %1", "Gewicht pro Stück (g), Zeile %1"},
+    PieceFieldNames{"piezas, línea %1", "peso por pieza (g), línea %1"},
+    PieceFieldNames{"pezzi, riga %1", "peso per pezzo (g), riga %1"});
 
 // Puts `item` in a cell of the grid, with `pad_x` px left and right of it and
 // `pad_y` px above and below, inside the cell.
@@ -67,8 +68,11 @@ QLineEdit* grid_field(QGridLayout* grid, int row, int column, const QString& tex
     return field;
 }
 
-void grid_label(QGridLayout* grid, int row, int column, const QString& text, int pad_x, int pad_y) {
-    add_padded(grid, centred(new QLabel(text, grid->parentWidget())), row, column, pad_x, pad_y);
+QLabel* grid_label(QGridLayout* grid, int row, int column, const QString& text, int pad_x,
+                   int pad_y) {
+    auto* label = new QLabel(text, grid->parentWidget());
+    add_padded(grid, centred(label), row, column, pad_x, pad_y);
+    return label;
 }
 
 } // namespace
@@ -100,7 +104,9 @@ void MultiplicationWindow::add_piece_rows(Lang lang) {
         grid_label(grid_, row, 1, text(lang, Key::multiplication_label), UNIT_LABEL_PAD_X, 0);
         weights_ << grid_field(grid_, row, 2, QStringLiteral("0"), "weight_" + n,
                                QString::fromUtf8(names.weight).arg(line));
-        grid_label(grid_, row, 3, text(lang, Key::value_label), UNIT_LABEL_PAD_X, 0);
+        // The unit's label is the weight's: a screen reader finds it from the field.
+        grid_label(grid_, row, 3, text(lang, Key::value_label), UNIT_LABEL_PAD_X, 0)
+            ->setBuddy(weights_.back());
     }
 }
 

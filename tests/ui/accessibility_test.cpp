@@ -61,9 +61,9 @@ TEST_F(Accessibility, SecondaryWindowsAreDialogsNamedInTheCurrentLanguage) {
     };
     const Case cases[] = {
         {Lang::DE, "Multiplikationsberechnung", "Rezept auswählen", "Stück, Zeile 7",
-         "Gewicht pro Stück, Zeile 1"},
+         "Gewicht pro Stück (g), Zeile 1"},
         {Lang::NL, "Multiplicatie Berekening", "Kies een recept", "stuks, regel 7",
-         "gewicht per stuk, regel 1"},
+         "gewicht per stuk (g), regel 1"},
     };
     for (const Case& c : cases) {
         app->set_language(c.lang);
@@ -74,6 +74,13 @@ TEST_F(Accessibility, SecondaryWindowsAreDialogsNamedInTheCurrentLanguage) {
         EXPECT_EQ(accessible_name(app->left_entries[6]), QString::fromUtf8(c.count_7));
         EXPECT_EQ(accessible_name(app->right_entries[0]), QString::fromUtf8(c.weight_1));
         EXPECT_EQ(accessible_name(app->multiply_entry), text(c.lang, Key::multiply_by));
+        // Each weight is labelled by the " g " beside it.
+        for (QLineEdit* weight : app->right_entries) {
+            const auto labels =
+                QAccessible::queryAccessibleInterface(weight)->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name).trimmed(), "g");
+        }
         app->on_mult_window_close();
         app->open_recipe_window();
         window = QAccessible::queryAccessibleInterface(app->recipe_window);
