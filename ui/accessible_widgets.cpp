@@ -2,6 +2,7 @@
 
 #include "ui/accessible_combo_box.h"
 #include "ui/accessible_line_edit.h"
+#include "ui/auto_close_message_box.h"
 
 #include <QAccessibleWidget>
 
@@ -27,6 +28,9 @@ bool is_plain_main_window(QObject* object) {
 QAccessibleInterface* accessible_widget(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("QWidget") && is_plain_main_window(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (class_name == QLatin1String("QWidget"))
+        if (auto* notice = dynamic_cast<NoticeWindow*>(object))
+            return new QAccessibleWidget(notice, QAccessible::AlertMessage);
     if (class_name == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new AccessibleLineEdit(edit);

@@ -30,7 +30,7 @@ void add_message(QWidget* top, const QString& message) {
 AutoCloseMessageBox::AutoCloseMessageBox(QWidget* owner, const QString& title,
                                          const QString& message, int duration) {
     // A parented window is transient for its parent.
-    top = new QWidget(owner, Qt::Dialog);
+    top = new NoticeWindow(owner, Qt::Dialog);
     top->setObjectName(QStringLiteral("notice"));
     top->setWindowTitle(title);
     top->setFixedSize(NOTICE_SIZE);

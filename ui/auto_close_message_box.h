@@ -14,6 +14,13 @@ inline QPoint centred_position(QSize screen, QSize window) {
     return {screen.width() / 2 - window.width() / 2, screen.height() / 2 - window.height() / 2};
 }
 
+// The window of a timed notice. Screen readers hear it as an alert with its
+// title and its message, where a plain window would be a mere "filler".
+class NoticeWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
 // A small modal notice without buttons that closes itself after `duration`
 // milliseconds. Constructing it shows it; the window is owned by `owner`,
 // the main window.

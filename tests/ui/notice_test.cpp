@@ -1,6 +1,8 @@
+#include "ui/accessible_widgets.h"
 #include "ui/auto_close_message_box.h"
 #include "ui/component_check.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -31,6 +33,25 @@ TEST(AutoCloseMessageBox, ShowsAFixedModalWindowThatClosesItself) {
     while (top)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_FALSE(notice.top);
+}
+
+// A plain window is a "filler" to AT-SPI, which Orca announces by its
+// title alone: "Info.", the message never heard.
+TEST(AutoCloseMessageBox, ScreenReadersHearAnAlertWithItsMessage) {
+    install_accessible_widgets();
+    QWidget owner;
+    owner.show();
+    AutoCloseMessageBox notice(&owner, "Info", "Panuvo - Qt found", 60'000);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(notice.top);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(face->text(QAccessible::Name), "Info");
+    QStringList texts;
+    for (int i = 0; i < face->childCount(); ++i)
+        if (face->child(i)->role() == QAccessible::StaticText)
+            texts << face->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(texts, QStringList{"Panuvo - Qt found"});
+    notice.close();
 }
 
 TEST(AutoCloseMessageBox, TimerAfterAnEarlyCloseDoesNothing) {
