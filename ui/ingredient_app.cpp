@@ -2,6 +2,7 @@
 
 #include "data/extra_rows.h"
 #include "ui/accessible_widgets.h"
+#include "ui/interface_locale.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "ui/program_icon.h"
@@ -19,6 +20,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
       desktop_(services.desktop), notice_ms_(services.notice_ms) {
     install_accessible_widgets(); // before the window shows itself to screen readers
     toolkit_texts_.use(language);
+    use_interface_locale(root, language);
     give_icon_after_first_paint(root);
     create_blocks();
     root->show(); // on screen, still empty, while the notices show

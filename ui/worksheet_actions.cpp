@@ -4,6 +4,7 @@
 
 #include "data/extra_rows.h"
 #include "numbers/numbers.h"
+#include "ui/interface_locale.h"
 #include "worksheet/extra_names.h"
 #include "worksheet/recipe_fill.h"
 #include "worksheet/total_decision.h"
@@ -99,6 +100,7 @@ void IngredientApp::set_language(Lang new_language) {
     update_language();
     translate_marks();
     toolkit_texts_.use(language);
+    use_interface_locale(root, language);
     fit_to_content();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QLocale>
 
 using namespace panuvo;
 using namespace panuvo::testing;
@@ -90,4 +91,38 @@ TEST_F(TextRuns, AnyLineEditOfTheProgramIsOneRun) {
     field->setObjectName(QStringLiteral("prompt_field"));
     EXPECT_EQ(broken_runs({field}), QStringList());
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->editableTextInterface());
+}
+
+namespace {
+
+QString attributes_of(QLineEdit* edit) {
+    int start = 0;
+    int end = 0;
+    return QAccessible::queryAccessibleInterface(edit)->textInterface()->attributes(0, &start,
+                                                                                    &end);
+}
+
+} // namespace
+
+// A speech engine picks its voice by the language of the application and
+// of each text; without one, French was read with an English voice.
+TEST_F(TextRuns, EachTextIsInTheInterfaceLanguage) {
+    const struct {
+        Lang lang;
+        const char* locale;
+        const char* attributes;
+    } cases[] = {{Lang::FR, "fr_FR", "language:fr-FR;"},
+                 {Lang::DE, "de_DE", "language:de-DE;"},
+                 {Lang::NL, "nl_NL", "language:nl-NL;"},
+                 {Lang::IT, "it_IT", "language:it-IT;"}};
+    for (const auto& c : cases) {
+        app->set_language(c.lang);
+        EXPECT_EQ(QLocale().name(), c.locale);
+        EXPECT_EQ(attributes_of(amount(app->get_ingredients().front())), c.attributes);
+        EXPECT_EQ(attributes_of(app->total_entry), c.attributes);
+        app->open_multiplication_window();
+        EXPECT_EQ(attributes_of(app->right_entries.front()), c.attributes);
+        app->on_mult_window_close();
+        settle();
+    }
 }
