@@ -104,9 +104,11 @@ void MultiplicationWindow::add_piece_rows(Lang lang) {
         grid_label(grid_, row, 1, text(lang, Key::multiplication_label), UNIT_LABEL_PAD_X, 0);
         weights_ << grid_field(grid_, row, 2, QStringLiteral("0"), "weight_" + n,
                                QString::fromUtf8(names.weight).arg(line));
-        // The unit's label is the weight's: a screen reader finds it from the field.
-        grid_label(grid_, row, 3, text(lang, Key::value_label), UNIT_LABEL_PAD_X, 0)
-            ->setBuddy(weights_.back());
+        // The unit's label is the weight's. A screen reader names a field by
+        // its label before its own name, so the label carries the name too.
+        QLabel* unit = grid_label(grid_, row, 3, text(lang, Key::value_label), UNIT_LABEL_PAD_X, 0);
+        unit->setBuddy(weights_.back());
+        unit->setAccessibleName(weights_.back()->accessibleName());
     }
 }
 

@@ -75,7 +75,8 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
         {"French, the multiplication window",
          {"dialog 'Calcul de multiplication' [active]",
           "text 'pièces, ligne 1' text='0' [editable, focusable]",
-          "text 'poids par pièce (g), ligne 7' text='0' [editable, focusable] labelled-by ' g '",
+          "text 'poids par pièce (g), ligne 7' text='0' [editable, focusable] labelled-by 'poids "
+          "par pièce (g), ligne 7'",
           "text 'Multiplier par :' text='' [editable, focusable]"}},
         {"French, the recipe window",
          {"dialog 'Choisir une recette' [active]",
@@ -86,7 +87,7 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
          {"dialog 'Multiplikationsberechnung' [active]",
           "text 'Stück, Zeile 1' text='0' [editable, focusable]",
           "text 'Gewicht pro Stück (g), Zeile 7' text='0' [editable, focusable] "
-          "labelled-by ' g '",
+          "labelled-by 'Gewicht pro Stück (g), Zeile 7'",
           "text 'Dividieren durch :' text='' [editable, focusable]"}},
         {"German, after Ctrl+Z twice",
          {"frame 'Zutatenrechner' [active]", "text 'Crème (g)' text='200.00' [editable, focusable]",

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 using namespace panuvo;
@@ -74,12 +75,16 @@ TEST_F(Accessibility, SecondaryWindowsAreDialogsNamedInTheCurrentLanguage) {
         EXPECT_EQ(accessible_name(app->left_entries[6]), QString::fromUtf8(c.count_7));
         EXPECT_EQ(accessible_name(app->right_entries[0]), QString::fromUtf8(c.weight_1));
         EXPECT_EQ(accessible_name(app->multiply_entry), text(c.lang, Key::multiply_by));
-        // Each weight is labelled by the " g " beside it.
+        // Each weight is labelled by the " g " beside it, which a screen
+        // reader speaks as the field's name.
         for (QLineEdit* weight : app->right_entries) {
             const auto labels =
                 QAccessible::queryAccessibleInterface(weight)->relations(QAccessible::Label);
             ASSERT_EQ(labels.size(), 1);
-            EXPECT_EQ(labels.front().first->text(QAccessible::Name).trimmed(), "g");
+            auto* unit = qobject_cast<QLabel*>(labels.front().first->object());
+            ASSERT_TRUE(unit);
+            EXPECT_EQ(unit->text(), " g ");
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name), accessible_name(weight));
         }
         app->on_mult_window_close();
         app->open_recipe_window();
