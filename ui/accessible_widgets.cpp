@@ -1,5 +1,6 @@
 #include "ui/accessible_widgets.h"
 
+#include "ui/accessible_announcement.h"
 #include "ui/accessible_combo_box.h"
 #include "ui/accessible_line_edit.h"
 #include "ui/auto_close_message_box.h"
@@ -31,6 +32,9 @@ QAccessibleInterface* accessible_widget(const QString& class_name, QObject* obje
     if (class_name == QLatin1String("QWidget"))
         if (auto* notice = dynamic_cast<NoticeWindow*>(object))
             return new QAccessibleWidget(notice, QAccessible::AlertMessage);
+    if (class_name == QLatin1String("QWidget"))
+        if (auto* announcement = dynamic_cast<Announcement*>(object))
+            return new QAccessibleWidget(announcement, QAccessible::Notification);
     if (class_name == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new AccessibleLineEdit(edit);

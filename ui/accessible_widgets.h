@@ -25,8 +25,9 @@ private:
 
 // Lets screen readers see the program's windows and widgets for what they
 // are: a top-level window of its own as a frame, a timed notice as an alert,
-// every line edit as text
-// read whole (ui/accessible_line_edit.h) and the drop-down list above.
+// an announcement (ui/accessible_announcement.h) as a notification, every
+// line edit as text read whole (ui/accessible_line_edit.h) and the
+// drop-down list above.
 // Installing it again does nothing.
 void install_accessible_widgets();
 

@@ -33,6 +33,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     create_rescale_section();
     update_language();
     set_tab_order();
+    announce_totals_on_change();
     create_undo_shortcuts();
     fit_to_content();
     // The first key the baker types lands in the first amount field, and

@@ -33,6 +33,7 @@ class QWidget;
 
 namespace panuvo {
 
+class Announcement;
 struct RecipeFill;
 struct SheetTexts;
 
@@ -192,6 +193,10 @@ private:
     // Names the extra row's two fields for screen readers by what it shows
     // (ui/accessible_names.cpp).
     void name_extra_row(int index);
+    // Has screen readers speak the displays after each change, wherever the
+    // focus is (ui/total_announcement.cpp).
+    void announce_totals_on_change();
+    void announce_totals();
 
     // Where the keyboard focus goes back when a secondary window closes.
     void remember_focus(QWidget* opener);
@@ -231,6 +236,7 @@ private:
     std::array<std::optional<std::pair<qsizetype, QHash<QString, int>>>, LANGUAGES.size()>
         rows_by_name_;
     QPointer<QWidget> return_focus_;
+    Announcement* totals_announcement_ = nullptr; // owned by the main window
     SheetHistory history_;
     SheetSnapshot step_before_;
     std::vector<QString> spare_amounts_;

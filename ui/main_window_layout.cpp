@@ -29,9 +29,11 @@ QPushButton* button(QWidget* row, const QString& object_name, const QString& cap
     return b;
 }
 
+// A Tab stop, as read-only entries are on the desktops: a screen reader
+// user reads the total there again at any time.
 QLineEdit* display(QWidget* parent, int chars) {
     auto* d = new ReadOnlyDisplay(parent);
-    d->setFocusPolicy(Qt::ClickFocus); // selectable, but Tab passes it by
+    d->setFocusPolicy(Qt::StrongFocus);
     set_width_in_chars(d, chars);
     return d;
 }
@@ -166,10 +168,8 @@ void IngredientApp::create_rescale_section() {
                      [this] { open_multiplication_window(); });
 }
 
-// Tab walks the worksheet from top to bottom, then the buttons below it. The
-// two displays are no Tab stops, but a click gives them the focus: they stand
-// in the chain where they are shown, so that Tab goes on from them to the
-// button below and not back to the top of the sheet.
+// Tab walks the worksheet from top to bottom, then the buttons and the two
+// displays below it, in the order they are shown.
 void IngredientApp::set_tab_order() {
     WorksheetGrid& grid = *worksheet_grid_;
     std::vector<QWidget*> chain;

@@ -105,16 +105,18 @@ TEST_F(Keys, TheWorksheetsScrollAreaIsNoTabStop) {
     } while (w != amount("Farine (g)"));
 }
 
-// A display takes the focus only by a click; Tab goes on from it to the
-// button below it, and Shift+Tab back to the one above.
-TEST_F(Keys, TabFromAClickedDisplayGoesOnBelowIt) {
-    for (QLineEdit* display : {app->total_entry, app->newtotal_entry}) {
-        EXPECT_FALSE(display->focusPolicy() & Qt::TabFocus);
-        EXPECT_EQ(next_tab_stop(display), app->rescale_btn) << name_of(display);
-        QWidget* before = display->previousInFocusChain();
+// The displays are Tab stops where they are shown, below the reset button
+// and above the rescale button, so that a screen reader user reads the
+// totals again at any time; Shift+Tab walks the same way back.
+TEST_F(Keys, TheDisplaysAreTabStopsWhereTheyAreShown) {
+    const std::vector<QWidget*> order = {app->reset_btn, app->total_entry, app->newtotal_entry,
+                                         app->rescale_btn};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_EQ(next_tab_stop(order[i - 1]), order[i]) << i;
+        QWidget* before = order[i]->previousInFocusChain();
         while (!(before->focusPolicy() & Qt::TabFocus))
             before = before->previousInFocusChain();
-        EXPECT_EQ(before, app->reset_btn) << name_of(display);
+        EXPECT_EQ(before, order[i - 1]) << i;
     }
 }
 

@@ -1,0 +1,48 @@
+#include "ui/accessible_announcement.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace panuvo {
+
+Announcement::Announcement(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("announcement"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // A screen reader passes over an object of no size as not showing.
+    setGeometry(0, 0, 1, 1);
+    hide();
+    window->installEventFilter(this);
+}
+
+void Announcement::announce(const QString& text) {
+    pending_ = text;
+    deliver_when_active();
+}
+
+// After the activation, in a turn of the event loop of its own: the window
+// hands its focus out first.
+void Announcement::deliver_when_active() {
+    if (scheduled_ || pending_.isEmpty() || !window()->isActiveWindow())
+        return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] { deliver(); });
+}
+
+void Announcement::deliver() {
+    scheduled_ = false;
+    if (pending_.isEmpty())
+        return;
+    setAccessibleName(pending_);
+    pending_.clear();
+    hide();
+    show();
+}
+
+bool Announcement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowActivate)
+        deliver_when_active();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace panuvo
