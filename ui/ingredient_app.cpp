@@ -115,6 +115,13 @@ void IngredientApp::on_language_select(int index) {
         set_language(LANGUAGE_MENU[std::size_t(index)].lang);
 }
 
+// Without the choice event, which would switch again.
+void IngredientApp::show_language_in_menu() {
+    for (std::size_t i = 0; i < LANGUAGE_MENU.size(); ++i)
+        if (LANGUAGE_MENU[i].lang == language)
+            language_menu->setCurrentIndex(int(i));
+}
+
 void IngredientApp::update_language() {
     root->setWindowTitle(text_of(Key::title));
     calc_btn->setText(text_of(Key::calculate));

@@ -210,6 +210,10 @@ private:
     // Each grid row's conversion factor in the current language, by the
     // row's name as row_texts gives it: made once per language and kept.
     const std::vector<double>& row_factors();
+    // The switch that set_language makes one step of, undo and redo none.
+    void switch_language(Lang new_language);
+    // Shows the current language's entry in the selector.
+    void show_language_in_menu();
     void move_rows_to_names(Lang old_language);
     bool names_in_place(Lang from, Lang to);
     const QHash<QString, int>& rows_by_name(Lang lang, qsizetype rows);

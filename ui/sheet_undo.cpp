@@ -1,5 +1,6 @@
 // Undo and redo of the whole worksheet: the sheet is kept in snapshots
-// before each reset, recipe choice, rescale and language switch.
+// before each reset, recipe choice, rescale and language switch, with the
+// language it was shown in.
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
@@ -133,6 +134,7 @@ void IngredientApp::end_locked_step() {
 SheetSnapshot IngredientApp::sheet_snapshot(bool with_amounts) const {
     const WorksheetGrid& grid = *worksheet_grid_;
     SheetSnapshot sheet;
+    sheet.language = language;
     sheet.uncounted.reserve(std::size_t(grid.row_count()));
     for (int row = 0; row < grid.row_count(); ++row) {
         if (with_amounts)
@@ -147,8 +149,14 @@ SheetSnapshot IngredientApp::sheet_snapshot(bool with_amounts) const {
     return sheet;
 }
 
-// The grid is built once, so every snapshot has a text for every field.
+// The grid is built once, so every snapshot has a text for every field. A
+// snapshot of another language switches back to it first, selector and
+// all, and then its texts replace the switch's default names.
 void IngredientApp::show_snapshot(const SheetSnapshot& sheet) {
+    if (sheet.language != language) {
+        switch_language(sheet.language);
+        show_language_in_menu();
+    }
     WorksheetGrid& grid = *worksheet_grid_;
     for (int row = 0; row < grid.row_count() && row < int(sheet.amounts.size()); ++row)
         grid.set_text(row, Field::amount, sheet.amounts[std::size_t(row)]);

@@ -93,6 +93,10 @@ void IngredientApp::reset_values() {
 
 void IngredientApp::set_language(Lang new_language) {
     const SheetStep step(*this);
+    switch_language(new_language);
+}
+
+void IngredientApp::switch_language(Lang new_language) {
     const Lang old_language = language;
     language = new_language;
     move_rows_to_names(old_language);

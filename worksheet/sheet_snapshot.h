@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/extra_rows.h"
+#include "texts/language.h"
 
 #include <QString>
 #include <array>
@@ -8,10 +9,12 @@
 
 namespace panuvo {
 
-// Everything of the worksheet that an operation can write, as plain texts:
-// what undo brings back. The language is not part of it; rows keep their
-// places through a switch, so a snapshot fits the sheet in any language.
+// Everything of the worksheet that an operation can write, as plain texts,
+// and the interface language they were shown in: what undo brings back.
+// Rows keep their places through a switch, so the amounts fit the sheet in
+// any language; the extra names are those of the snapshot's language.
 struct SheetSnapshot {
+    Lang language = Lang::FR;
     std::vector<QString> amounts; // the amount fields, in grid order
     std::array<QString, EXTRA_INGREDIENTS.size()> extra_names;
     QString total;               // the total display, "734.5 g"

@@ -2,8 +2,8 @@
 """Prints what a screen reader hears of Panuvo's windows, read through
 AT-SPI: the main window in French as it starts, after the recipe
 "Brioche à la crème" and a typed extra name, after switching to Dutch and to
-German, and after Ctrl+Z twice; the recipe and multiplication windows in
-French and in German.
+German, after Ctrl+Z twice and Ctrl+Shift+Z twice; the recipe and
+multiplication windows in French and in German.
 
 Runs inside a D-Bus session on an X server where Panuvo runs with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; keys go to it through xdotool.
@@ -203,13 +203,20 @@ def main():
                  "the %s captions" % language)
         print_window(language + ", after the switch", main_window)
 
-    # Undo takes each switch back and leaves the language as it is: the
-    # Dutch default names first, then the cream and the typed name.
+    # Undo takes each switch back to its language: Dutch with its default
+    # names first, then French with the cream and the typed name; redo
+    # switches to Dutch and German again.
     keys("ctrl+z")
+    wait_for(lambda: main_window.name == "Ingrediënten Calculator", "the Dutch title")
     wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "extra 3 (g)"), "the Dutch names")
     keys("ctrl+z")
+    wait_for(lambda: main_window.name == "Calculateur d'ingrédients", "the French title")
     wait_for(lambda: find(main_window, pyatspi.ROLE_TEXT, "Noix (g)"), "the typed name")
-    print_window("German, after Ctrl+Z twice", main_window)
+    print_window("French, after Ctrl+Z twice", main_window)
+    keys("ctrl+shift+z", "ctrl+shift+z")
+    wait_for(lambda: main_window.name == "Zutatenrechner", "the German title")
+    wait_for(lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Schließen"), "German captions")
+    print_window("German, after Ctrl+Shift+Z twice", main_window)
 
     look_and_cancel(app, main_window, "Auswählen", "Rezept auswählen", "Abbrechen",
                     "German, the recipe window")

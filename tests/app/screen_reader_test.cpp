@@ -89,9 +89,18 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
           "text 'Gewicht pro Stück (g), Zeile 7' text='0' [editable, focusable] "
           "labelled-by 'Gewicht pro Stück (g), Zeile 7'",
           "text 'Dividieren durch :' text='' [editable, focusable]"}},
-        {"German, after Ctrl+Z twice",
-         {"frame 'Zutatenrechner' [active]", "text 'Crème (g)' text='200.00' [editable, focusable]",
-          "text 'Noix (g)' text='0' [editable, focusable]"}},
+        {"French, after Ctrl+Z twice",
+         {"frame \"Calculateur d'ingrédients\" [active]",
+          "text 'Crème (g)' text='200.00' [editable, focusable]",
+          "text 'Noix (g)' text='0' [editable, focusable]",
+          "combo box 'Choix de langue :' text='Français' [focusable, expandable, collapsed] "
+          "labelled-by 'Choix de langue :'"}},
+        {"German, after Ctrl+Shift+Z twice",
+         {"frame 'Zutatenrechner' [active]",
+          "text 'zusätzlich 1 (g)' text='200.00' [editable, focusable]",
+          "text 'zusätzlich 3' text='zusätzlich 3' [editable, focusable]",
+          "combo box 'Sprachauswahl :' text='Deutsch' [focusable, expandable, collapsed] "
+          "labelled-by 'Sprachauswahl :'"}},
     };
     for (const Heard& section : expected) {
         const QStringList& lines = heard.value(QString::fromUtf8(section.section));

@@ -131,22 +131,52 @@ TEST_F(SheetUndo, BothRedoKeysRedo) {
     }
 }
 
-// The switch stays: the typed names come back in the German window.
-TEST_F(SheetUndo, UndoingASwitchKeepsTheNewLanguage) {
+// An undo undoes what its step did: after a switch the earlier language
+// comes back with the sheet as it was, never the French names in the
+// German window; redo switches again.
+TEST_F(SheetUndo, UndoingASwitchBringsBackTheEarlierLanguage) {
     type_sheet();
     extra_name(3)->setText("Sesam");
     choose_language("Deutsch");
     EXPECT_EQ(extra_name(1)->text(), "zusätzlich 1");
     press(UNDO);
+    EXPECT_EQ(app->language, Lang::FR);
+    EXPECT_EQ(app->language_menu->currentText(), "Français");
+    EXPECT_EQ(root->windowTitle(), "Calculateur d'ingrédients");
+    EXPECT_EQ(app->calc_btn->text(), "Calculer le total");
+    EXPECT_EQ(label(0)->text(), "Farine (g) :");
+    EXPECT_EQ(extra_name(1)->text(), "Noix");
+    EXPECT_EQ(extra_name(2)->text(), "supplémentaire 2");
+    EXPECT_EQ(extra_name(3)->text(), "Sesam");
+    EXPECT_EQ(amount("Farine (g)")->text(), "500g");
+    EXPECT_EQ(amount("Farine (g)")->toolTip(), "pas un nombre : compte pour 0");
+    EXPECT_EQ(amount("Lait (ml)")->toolTip(), "");
+
+    press(REDO_KEYS[0]);
     EXPECT_EQ(app->language, Lang::DE);
     EXPECT_EQ(app->language_menu->currentText(), "Deutsch");
+    EXPECT_EQ(root->windowTitle(), "Zutatenrechner");
     EXPECT_EQ(label(0)->text(), "Mehl (g) :");
-    EXPECT_EQ(extra_name(1)->text(), "Noix");
-    EXPECT_EQ(extra_name(3)->text(), "Sesam");
+    EXPECT_EQ(extra_name(1)->text(), "zusätzlich 1");
+    EXPECT_EQ(extra_name(3)->text(), "zusätzlich 3");
     EXPECT_EQ(amount("Mehl (g)")->text(), "500g");
-    // The mark is back, and speaks German.
     EXPECT_EQ(amount("Mehl (g)")->toolTip(), "keine Zahl: zählt als 0");
-    EXPECT_EQ(amount("Milch (ml)")->toolTip(), "");
+}
+
+// Two switches in a row are two steps, each undone to its own language.
+TEST_F(SheetUndo, EachSwitchOfARowIsUndoneToItsLanguage) {
+    type_sheet();
+    choose_language("Nederlands");
+    choose_language("Deutsch");
+    press(UNDO);
+    EXPECT_EQ(app->language, Lang::NL);
+    EXPECT_EQ(extra_name(1)->text(), "extra 1");
+    press(UNDO);
+    EXPECT_EQ(app->language, Lang::FR);
+    EXPECT_EQ(extra_name(1)->text(), "Noix");
+    press(REDO_KEYS[1]);
+    EXPECT_EQ(app->language, Lang::NL);
+    EXPECT_EQ(app->language_menu->currentText(), "Nederlands");
 }
 
 // Ctrl+Z in a field undoes the field's own typing first; only once it has
