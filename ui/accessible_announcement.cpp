@@ -20,13 +20,12 @@ void Announcement::announce(const QString& text) {
     deliver_when_active();
 }
 
-// After the activation, in a turn of the event loop of its own: the window
-// hands its focus out first.
+// After the activation, and after the window has handed its focus out.
 void Announcement::deliver_when_active() {
     if (scheduled_ || pending_.isEmpty() || !window()->isActiveWindow())
         return;
     scheduled_ = true;
-    QTimer::singleShot(0, this, [this] { deliver(); });
+    QTimer::singleShot(AFTER_THE_FLOOD_MS, this, [this] { deliver(); });
 }
 
 void Announcement::deliver() {

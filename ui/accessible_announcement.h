@@ -14,6 +14,12 @@ namespace panuvo {
 // of several texts announced in one go only the last is spoken.
 class Announcement : public QWidget {
 public:
+    // An operation that rewrites many fields sends a flood of text events,
+    // and while more than a hundred wait, Orca drops every "showing" event
+    // but the focus's. What is said comes this long after the operation,
+    // once the flood has drained.
+    static constexpr int AFTER_THE_FLOOD_MS = 300;
+
     explicit Announcement(QWidget* window);
     void announce(const QString& text);
 

@@ -2,6 +2,7 @@
 // writes a display, the new total once, announced by a notification that
 // shows itself anew, wherever the focus is.
 #include "app_fixture.h"
+#include "ui/accessible_announcement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +23,13 @@ public:
     explicit Heard(QWidget* announcement) : announcement_(announcement) {
         announcement->installEventFilter(this);
     }
-    QStringList take() { return std::exchange(texts_, {}); }
+    // What is said once the announcement's wait is over.
+    QStringList take() {
+        (void)QTest::qWaitFor([this] { return !texts_.isEmpty(); },
+                              3 * Announcement::AFTER_THE_FLOOD_MS);
+        QCoreApplication::processEvents();
+        return std::exchange(texts_, {});
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
