@@ -14,9 +14,13 @@ speech-dispatcher writes each utterance to LOG as "language<TAB>text".
 Usage: screen_reader_speech.py PROGRAM LOG TMPDIR LANGUAGE
 """
 import os
+import re
 import subprocess
 import sys
 import time
+
+import pyatspi
+from gi.repository import GLib
 
 QUIET = 0.8  # s without a new utterance that ends a stop
 LONGEST_STOP = 10  # s
@@ -65,6 +69,48 @@ class Speech:
         sys.exit("Orca never spoke %r; it spoke:\n%s" % (words, "\n".join(heard)))
 
 
+def gdbus(address, *call):
+    return subprocess.run(["gdbus", "call", "--address", address] + list(call),
+                          capture_output=True, text=True, timeout=10).stdout
+
+
+def application_locale(name):
+    """The locale the program gives AT-SPI, as a speech engine would ask."""
+    address = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+         "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+        capture_output=True, text=True, timeout=10).stdout.strip()
+    root = "/org/a11y/atspi/accessible/root"
+    apps = gdbus(address, "--dest", "org.a11y.atspi.Registry", "--object-path", root,
+                 "--method", "org.a11y.atspi.Accessible.GetChildren")
+    for bus_name in re.findall(r"'(:[0-9.]+)'", apps):
+        app_name = gdbus(address, "--dest", bus_name, "--object-path", root, "--method",
+                         "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible",
+                         "Name")
+        if "'%s'" % name in app_name:
+            locale = gdbus(address, "--dest", bus_name, "--object-path", root, "--method",
+                           "org.a11y.atspi.Application.GetLocale", "5")  # LC_MESSAGES
+            return "".join(re.findall(r"'([^']*)'", locale)) or "none"
+    return "none"
+
+
+def text_language(name):
+    """The language attribute of the first text of the program's frame."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != name:
+            continue
+        for window in app:
+            if window is None or window.getRole() != pyatspi.ROLE_FRAME:
+                continue
+            text = pyatspi.findDescendant(window, lambda n: n.getRole() == pyatspi.ROLE_TEXT)
+            if text:
+                attributes, _, _ = text.queryText().getAttributeRun(0, False)
+                languages = [a.partition(":")[2] for a in attributes
+                             if a.startswith("language:")]
+                return ", ".join(languages) or "none"
+    return "none"
+
+
 def spoken(lines):
     shown = []
     for line in lines:
@@ -76,6 +122,16 @@ def spoken(lines):
 class Walk:
     def __init__(self, speech):
         self.speech = speech
+
+    def exposed(self, name):
+        """Not speech: the languages a speech engine reads from AT-SPI."""
+        try:
+            shown = "application locale %s, text language %s" % (
+                application_locale(name), text_language(name))
+        except GLib.GError as error:
+            shown = "not read: %s" % error
+        print("exposed: " + shown)
+        sys.stdout.flush()
 
     def stop(self, name, heard):
         print("%s: %s" % (name, spoken(heard)))
@@ -125,11 +181,12 @@ def choose_language(walk, lang, to):
     walk.key_to("Return: the interface in " + to, "Return", LANGUAGES[to]["selector"], most=1)
 
 
-def language_walk(walk, code):
+def language_walk(walk, code, name):
     lang = LANGUAGES[code]
     if code != "fr":
         walk.key_to("Shift+Tab to the selector", "shift+Tab", "Choix de langue")
         choose_language(walk, LANGUAGES["fr"], code)
+        walk.exposed(name)
         walk.key_to("Tab to the first amount", "Tab", lang["first"])
     walk.type("type 250", "250")
     walk.keys("Tab", "Tab")
@@ -154,6 +211,7 @@ def language_walk(walk, code):
     walk.keys("Ctrl+Z", "ctrl+z")
     walk.key_to("Tab to the selector", "Tab", lang["selector"])
     choose_language(walk, lang, lang["next"])
+    walk.exposed(name)
     walk.keys("Ctrl+Z", "ctrl+z")
     walk.keys("Ctrl+Shift+Z", "ctrl+shift+z")
 
@@ -174,7 +232,8 @@ def main():
                            stderr=open(os.path.join(tmp, "program.log"), "w"))
     try:
         walk.stop("start", speech.until_heard(LANGUAGES["fr"]["title"], START))
-        language_walk(walk, code)
+        walk.exposed(os.path.basename(program))
+        language_walk(walk, code, os.path.basename(program))
     finally:
         app.kill()
         orca.kill()

@@ -23,7 +23,8 @@ public:
     explicit Heard(QWidget* announcement) : announcement_(announcement) {
         announcement->installEventFilter(this);
     }
-    // What is said once the announcement's wait is over.
+    // What is said once the announcement's wait is over; nothing said ends
+    // the wait empty, for the caller to compare.
     QStringList take() {
         (void)QTest::qWaitFor([this] { return !texts_.isEmpty(); },
                               3 * Announcement::AFTER_THE_FLOOD_MS);
