@@ -11,6 +11,12 @@
 
 namespace panuvo {
 
+// Wayland: the client can neither place its windows nor learn where they
+// are, nor where the shell's panels are.
+bool compositor_places_windows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 namespace {
 
 // The title bar and borders of common desktops, for a window not framed yet.
@@ -33,32 +39,6 @@ QRect room_on_screen(const QWidget* window) {
                             compositor_places_windows());
 }
 
-} // namespace
-
-// Wayland: the client can neither place its windows nor learn where they
-// are, nor where the shell's panels are.
-bool compositor_places_windows() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-QMargins frame_margins(const QWidget* window, const QWidget* framed_like) {
-    if (const std::optional<QMargins> own = own_frame(window))
-        return *own;
-    if (const std::optional<QMargins> like = own_frame(framed_like))
-        return *like;
-    // The offscreen platform and an X server without a window manager put
-    // no frame around a window; a desktop that does may not have yet.
-    return UNFRAMED_ALLOWANCE;
-}
-
-QSize room_for_content(const QWidget* window, const QWidget* framed_like) {
-    const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return fit_window(room_on_screen(window), frame_margins(window, framed_like), unbounded, {})
-        .size;
-}
-
-namespace {
-
 // Moves `window` where its whole frame is inside the room of its screen.
 void move_on_screen(QWidget* window) {
     // The frame's place as the window manager has it now; the widget's
@@ -80,6 +60,22 @@ void map_again(QWidget* window) {
 }
 
 } // namespace
+
+QMargins frame_margins(const QWidget* window, const QWidget* framed_like) {
+    if (const std::optional<QMargins> own = own_frame(window))
+        return *own;
+    if (const std::optional<QMargins> like = own_frame(framed_like))
+        return *like;
+    // The offscreen platform and an X server without a window manager put
+    // no frame around a window; a desktop that does may not have yet.
+    return UNFRAMED_ALLOWANCE;
+}
+
+QSize room_for_content(const QWidget* window, const QWidget* framed_like) {
+    const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return fit_window(room_on_screen(window), frame_margins(window, framed_like), unbounded, {})
+        .size;
+}
 
 void keep_on_screen(QWidget* window) {
     if (!window->isVisible())

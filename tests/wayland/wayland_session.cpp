@@ -12,6 +12,10 @@ WaylandSession::WaylandSession(QSize output) : compositor_(output) {
     for (const QString& name : env.keys())
         qputenv(name.toLocal8Bit(), env.value(name).toLocal8Bit());
     qunsetenv("DISPLAY");
+    // weston's headless backend draws with pixman and offers no GL: Qt's
+    // windows go by shared memory, as they would after Qt found no EGL, and
+    // Qt does not load and unload the EGL libraries to find out.
+    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "shm");
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().toLocal8Bit());
     qunsetenv("AT_SPI_BUS_ADDRESS");
     // weston's shell maps its panel a moment after the socket takes clients;
