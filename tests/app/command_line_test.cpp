@@ -2,6 +2,7 @@
 // display at all, --help and --version answer on standard output, a wrong
 // argument is refused on standard error with status 2, and Qt's own options
 // still reach Qt.
+#include "support/session_bus.h"
 #include "support/virtual_display.h"
 #include "texts/texts.h"
 
@@ -146,8 +147,10 @@ TEST(CommandLine, QtOptionsOpenTheWindowOnTheDisplayTheyName) {
         << "needs Xvfb and xdotool, which scripts/install-deps --tests installs";
     VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+    const SessionBus bus(display.name());
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
     QProcess program;
-    program.setProcessEnvironment(without_display());
+    program.setProcessEnvironment(bus.client_environment(without_display()));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(PROGRAM, {QStringLiteral("-platform"), QStringLiteral("xcb"),
                             QStringLiteral("-display"), display.name(), QStringLiteral("-style"),
