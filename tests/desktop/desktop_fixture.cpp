@@ -4,6 +4,7 @@
 #include "desktop/x_session.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace panuvo::testing {
@@ -29,6 +30,17 @@ void DesktopFixture::click(QWidget* w) {
     XSession::run(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QRect DesktopFixture::x_geometry(QWidget* w) {
+    const QString info =
+        XSession::run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), x_id(w)});
+    const auto value = [&info](const char* label) {
+        const QRegularExpression line(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return line.match(info).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
 }
 
 QString DesktopFixture::x_focus() {

@@ -27,6 +27,10 @@ protected:
     // The X window that has the keyboard focus, by xdotool.
     static QString x_focus();
     static QString x_id(QWidget* w) { return QString::number(w->winId()); }
+    // Where `w` is on the screen and its size, without the frame, as the X
+    // server has them: where the window manager put it, whatever Qt has heard
+    // of it yet.
+    static QRect x_geometry(QWidget* w);
     // Runs events until `done` holds or 10 s are over; whether it held.
     static bool wait_for(const std::function<bool()>& done);
     // Whether `window` is the active window for Qt and has the X focus.

@@ -74,11 +74,14 @@ TEST_F(WithWindowManager, SecondaryWindowsAreDialogsOverTheMainWindowWithoutAGra
         const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
         EXPECT_EQ(functions & 0x38u, 0x20u) << name << " functions " << functions;
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
-        // openbox places the dialog once it is mapped; under load Qt hears of
-        // the move after the window has the keyboard.
+        // openbox places the dialog once it is mapped, as the X server tells:
+        // Qt's own copy of a frame is refreshed only when the window moves
+        // or is resized, and one taken while openbox was still framing the
+        // window (its frame 1x1 then) stays wrong for a dialog of one size.
         EXPECT_TRUE(wait_for([this, window] {
-            return root->frameGeometry().contains(window->frameGeometry().center());
-        })) << name;
+            return x_geometry(root).contains(x_geometry(window).center());
+        })) << name
+            << " at " << x_geometry(window).x() << ',' << x_geometry(window).y();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
     });
 }
