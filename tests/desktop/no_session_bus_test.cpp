@@ -1,6 +1,7 @@
 // The real program on a desktop that has no session bus at all, as a person
 // has who started an X session by hand: no bus address, no runtime folder
-// with a bus in it, and no dbus-launch to start one. Qt's accessibility
+// with a bus in it, and on a fresh machine no dbus-launch (dbus-x11) to
+// start one. Qt's accessibility
 // bridge then finds no bus; the program must open and end as anywhere else.
 // In the sanitizer build its end includes the leak check (see
 // tests/lsan.supp for what libdbus leaves behind here).
@@ -17,7 +18,7 @@ using namespace panuvo::testing;
 
 namespace {
 
-// The start-up notices take 4 s before the main window gets its title; the
+// The start-up notices take 4 s before the main window shows alone; the
 // bounds only stop a run that never gets there.
 constexpr int POLLS = 300;
 constexpr int POLL_MS = 100;
