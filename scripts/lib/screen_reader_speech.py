@@ -216,8 +216,21 @@ def language_walk(walk, code, name):
     walk.keys("Ctrl+Shift+Z", "ctrl+shift+z")
 
 
+ORCA_LAUNCHER = """
+import sys
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+
 def start_orca(speech, tmp):
-    orca = subprocess.Popen(["orca"], stdout=subprocess.DEVNULL,
+    # What /usr/bin/orca does, but for its refusal to start while any
+    # process named "orca" of the same user runs: that would be a walk of
+    # another session, with a desktop of its own, or one just ending.
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LAUNCHER], stdout=subprocess.DEVNULL,
                             stderr=open(os.path.join(tmp, "orca.log"), "w"))
     speech.until_heard("Screen reader on", START)
     return orca

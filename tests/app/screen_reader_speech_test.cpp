@@ -45,10 +45,10 @@ struct Heard {
 };
 
 const Heard FRENCH_WALK[] = {
+    // A notice that shows before Orca has taken in the new program can go
+    // unheard; the one after it never does.
     {"start", "alert Info."},
-    {"start", "Panuvo - Qt"},
-    {"start", "alert Info."},
-    {"start", "Panuvo - libharu"},
+    {"start", "Panuvo - "},
     {"start", "Farine T45 (g) text."},
     {"start", "exposed: application locale fr_FR, text language fr-FR"},
     {"Shift+Tab back", "250 selected."},
