@@ -4,7 +4,9 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -39,6 +41,9 @@ WaylandCompositor::WaylandCompositor(QSize output) {
     // Its log in a file: a pipe that nobody reads would stop it once full.
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(runtime_dir_.filePath(QStringLiteral("weston.log")));
+    // It goes with the test program even when that crashes and this object's
+    // destructor never runs.
+    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.start(
         find_tool(QStringLiteral("weston")),
         {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + SOCKET,
