@@ -1,7 +1,6 @@
 // Panuvo, a calculator of dough ingredients for bakers.
 #include "app/command_line.h"
 #include "ui/display_check.h"
-#include "ui/memory_policy.h"
 #include "ui/platform_start_guard.h"
 #include "ui/program.h"
 #include "ui/qt_desktop.h"
@@ -39,7 +38,6 @@ int main(int argc, char* argv[]) {
             write(stderr, QStringLiteral("panuvo: cannot write to standard output\n"));
         return written ? answer.status : 1;
     }
-    panuvo::use_memory_policy();
     // Under a file-size limit (ulimit -f) a write past it would end the
     // program by SIGXFSZ and lose the sheet; ignored, the write fails with
     // EFBIG and the save says why.

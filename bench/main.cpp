@@ -7,7 +7,6 @@
 #include "bench/windows.h"
 
 #include "data/data_file.h"
-#include "ui/memory_policy.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -138,7 +137,6 @@ std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QSt
 
 int main(int argc, char** argv) {
     const Clock::time_point entered = Clock::now();
-    use_memory_policy(); // as the program's main
     if (const std::optional<int> status = run_as_fresh_process(argc, argv, entered))
         return *status;
     const std::string_view write_flag = "--write-generated=";

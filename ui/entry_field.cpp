@@ -1,5 +1,7 @@
 #include "ui/entry_field.h"
 
+#include "numbers/numbers.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -36,10 +38,12 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
 }
 
 // On release: selected at the press, the "0" would lose its selection to
-// the least move of the mouse before the button is let go.
+// the least move of the mouse before the button is let go. Any text that
+// reads as zero ("0.0" after a rescale, "0.00", "0,0") is replaced by the
+// first key, so that 250 typed into it counts 250 and not 0.025.
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (plain_click_ && event->button() == Qt::LeftButton && text() == QLatin1String("0"))
+    if (plain_click_ && event->button() == Qt::LeftButton && read_number(text()) == 0.0)
         selectAll();
     plain_click_ = false;
 }

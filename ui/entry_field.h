@@ -9,8 +9,8 @@ namespace panuvo {
 //   no shortcut behind it types no "c". Ctrl+Alt together is how AltGr
 //   arrives on some systems, so what it types still arrives; on X11 AltGr
 //   comes with no command modifier at all.
-// - A click into a field that holds exactly "0" selects it, as Tab does, so
-//   that typing 1000 gives "1000".
+// - A click into a field whose text reads as zero selects it, as Tab does,
+//   so that typing 1000 gives "1000".
 class EntryField : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;

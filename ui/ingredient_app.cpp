@@ -6,6 +6,7 @@
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
 #include "ui/program_icon.h"
+#include "ui/sheet_view.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,9 +39,7 @@ IngredientApp::IngredientApp(QWidget* root_window, AppServices services)
     fit_to_content();
     // The first key the baker types lands in the first amount field, and
     // replaces its "0" as it would after a Tab.
-    QLineEdit* first = worksheet_grid_->field(0, Field::amount);
-    first->selectAll();
-    first->setFocus(Qt::OtherFocusReason);
+    sheet_view->open_field(sheet_->cell(0, Field::amount), true);
     root->activateWindow();
     started_ = true;
 }
@@ -49,7 +48,7 @@ void IngredientApp::create_blocks() {
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    input_frame = worksheet_area(stack_block(column, root, 10, 10));
+    input_frame = stack_block(column, root, 10, 10);
     button_frame = stack_block(column, root, 0, 5);
     total_frame = stack_block(column, root, 0, 5);
     rescale_frame = stack_block(column, root, 0, 10);
@@ -79,13 +78,8 @@ void IngredientApp::enable_ui_elements() {
     end_locked_step();
 }
 
-// The amount fields in grid order, then the extra name fields.
 void IngredientApp::set_fields_enabled(bool enabled) {
-    WorksheetGrid& grid = *worksheet_grid_;
-    for (int row = 0; row < grid.row_count(); ++row)
-        grid.set_enabled(row, Field::amount, enabled);
-    for (const QString& key : EXTRA_INGREDIENTS)
-        grid.set_enabled(extraname_entries.value(key), Field::name, enabled);
+    sheet_->set_all_enabled(enabled);
 }
 
 // Locking disables the button that opened the window, and the toolkit would
@@ -95,7 +89,9 @@ void IngredientApp::set_fields_enabled(bool enabled) {
 // secondary window gives it back.
 void IngredientApp::remember_focus(QWidget* opener) {
     QWidget* had = root->focusWidget();
-    return_focus_ = had ? had : opener;
+    // A field's line edit goes as the sheet's view closes it; the view opens
+    // the field again.
+    return_focus_ = had && sheet_view->isAncestorOf(had) ? sheet_view : had ? had : opener;
     total_entry->setFocus(Qt::OtherFocusReason);
 }
 
@@ -103,7 +99,6 @@ void IngredientApp::give_focus_back() {
     if (!return_focus_)
         return;
     root->activateWindow();
-    worksheet_grid_->prepare_focus(return_focus_); // a field out of view takes its state first
     return_focus_->setFocus(Qt::OtherFocusReason);
     return_focus_ = nullptr;
 }

@@ -7,8 +7,8 @@
 #include "ui/dialogs.h"
 #include "ui/shared_text.h"
 #include "ui/toolkit_translation.h"
-#include "ui/worksheet_grid.h"
 #include "worksheet/sheet_history.h"
+#include "worksheet/sheet_model.h"
 #include "worksheet/sheet_totals.h"
 #include "worksheet/total_decision.h"
 #include "worksheet/uncounted_amounts.h"
@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -27,14 +28,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
-class QTimer;
-class QWidget;
 
 namespace panuvo {
 
 class Announcement;
 struct RecipeFill;
+class SheetView;
 struct SheetTexts;
 
 // What the application needs from outside, handed in by the entry.
@@ -56,9 +55,9 @@ public:
 
     // False when the main window was closed during the start-up notices.
     bool started() const { return started_; }
-    // The worksheet grid: its rows' texts, states and widgets.
-    const WorksheetGrid& worksheet_grid() const { return *worksheet_grid_; }
-    WorksheetGrid& worksheet_grid() { return *worksheet_grid_; }
+    // The worksheet's rows: what every operation reads and writes.
+    const SheetModel& sheet() const { return *sheet_; }
+    SheetModel& sheet() { return *sheet_; }
 
     // Worksheet (ui/worksheet_actions.cpp).
     const QStringList& get_ingredients() const;
@@ -94,10 +93,8 @@ public:
 
     QWidget* root;
     Lang language = Lang::FR;
-    // The amount fields and the extra rows' name fields by row name: the row
-    // of the worksheet grid that holds each. The grid alone writes and reads
-    // the fields and the labels; it hands a widget out, up to date, for the
-    // focus, the tab order and measuring.
+    // The amount fields and the extra rows' name fields by row name: the
+    // sheet's row that holds each.
     QHash<QString, int> entries;
     QHash<QString, int> extraname_entries;
     SharedText total_var{QStringLiteral("0 g")};
@@ -107,6 +104,7 @@ public:
     QList<QPushButton*> buttons;
     QComboBox* language_menu = nullptr;
     QWidget* input_frame = nullptr;
+    SheetView* sheet_view = nullptr; // in input_frame, drawing the sheet
     QWidget* button_frame = nullptr;
     QWidget* total_frame = nullptr;
     QWidget* rescale_frame = nullptr;
@@ -138,13 +136,9 @@ public:
 private:
     void create_blocks();
     void set_fields_enabled(bool enabled);
-    QWidget* worksheet_area(QWidget* block);
     void fit_to_content();
     void fit_worksheet_to_screen();
     int widest_label(Lang lang);
-    // The ingredient rows' label texts, "name :", of `lang`: made at the first
-    // use of the language and kept, so that a switch back copies none.
-    const QStringList& label_texts(Lang lang);
     void apply_worksheet_sizes();
     void create_language_menu();
     void create_input_fields();
@@ -154,22 +148,28 @@ private:
     void set_tab_order();
 
     // Marks on the amount fields that count for nothing (ui/uncounted_marks.cpp):
-    // set after each calculation, from the amounts it read in grid order, gone
+    // set after each calculation, from the amounts it read in row order, gone
     // when the field's text changes.
     void mark_uncounted_fields(const std::vector<AmountReading>& amounts);
-    // Marks the amount fields flagged in `uncounted`, by grid row, and only those.
+    // Marks the amount fields flagged in `uncounted`, by row, and only those.
     void show_marks(const std::vector<bool>& uncounted);
     void set_mark(int row, Uncounted why);
-    void unmark(int row);
     void translate_marks();
 
     // Undo of the whole sheet (ui/sheet_undo.cpp). Each operation that
     // overwrites what the baker typed is one step, and so is everything
-    // between locking and unlocking the main window.
+    // between locking and unlocking the main window. An operation's writes
+    // reach the view as one change.
     class SheetStep {
     public:
-        explicit SheetStep(IngredientApp& app) : app_(app) { app_.begin_sheet_step(); }
-        ~SheetStep() { app_.end_sheet_step(); }
+        explicit SheetStep(IngredientApp& app) : app_(app) {
+            app_.begin_sheet_step();
+            app_.sheet_->begin_changes();
+        }
+        ~SheetStep() {
+            app_.sheet_->end_changes();
+            app_.end_sheet_step();
+        }
         SheetStep(const SheetStep&) = delete;
         SheetStep& operator=(const SheetStep&) = delete;
 
@@ -183,16 +183,11 @@ private:
     QLineEdit* focused_field() const;
     void begin_sheet_step();
     void end_sheet_step();
-    void keep_for_next_step();
     void begin_locked_step();
     void end_locked_step();
-    // The sheet as it is; without its amounts, for the start and end of a step.
-    SheetSnapshot sheet_snapshot(bool with_amounts = true) const;
+    SheetSnapshot sheet_snapshot() const;
     void show_snapshot(const SheetSnapshot& sheet);
 
-    // Names the extra row's two fields for screen readers by what it shows
-    // (ui/accessible_names.cpp).
-    void name_extra_row(int index);
     // Has screen readers speak the displays after each change, wherever the
     // focus is (ui/total_announcement.cpp).
     void announce_totals_on_change();
@@ -204,19 +199,16 @@ private:
 
     QString text_of(Key key) const { return text(language, key); }
     bool secondary_window_open() const { return recipe_window || mult_window; }
-    // The amount texts in grid order, ingredient rows and then the extra
-    // rows, each with its row name.
-    std::vector<RowText> row_texts() const;
-    // Each grid row's conversion factor in the current language, by the
-    // row's name as row_texts gives it: made once per language and kept.
-    const std::vector<double>& row_factors();
+    // Each row's conversion factor in the current language, in row order.
+    std::vector<double> row_factors() const;
     // The switch that set_language makes one step of, undo and redo none.
     void switch_language(Lang new_language);
     // Shows the current language's entry in the selector.
     void show_language_in_menu();
     void move_rows_to_names(Lang old_language);
-    bool names_in_place(Lang from, Lang to);
-    const QHash<QString, int>& rows_by_name(Lang lang, qsizetype rows);
+    bool names_in_place(Lang from, Lang to) const;
+    void key_rows();
+    std::array<QString, 3> default_extra_names() const;
     void reset_extra_names();
     void fill_recipe(const RecipeFill& fill);
     void show_error(const QString& message);
@@ -231,20 +223,14 @@ private:
     Desktop& desktop_;
     int notice_ms_;
     bool started_ = false;
-    QScrollArea* worksheet_scroll_ = nullptr;
-    std::unique_ptr<WorksheetGrid> worksheet_grid_;
+    std::unique_ptr<SheetModel> sheet_;
+    // Each language's widest label, measured at its first use: the font's
+    // advance of every name costs more than a switch may.
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
-    std::array<std::optional<QStringList>, LANGUAGES.size()> label_texts_;
-    std::array<std::optional<std::vector<double>>, LANGUAGES.size()> row_factors_;
-    std::array<std::array<std::optional<bool>, LANGUAGES.size()>, LANGUAGES.size()> names_in_place_;
-    std::array<std::optional<std::pair<qsizetype, QHash<QString, int>>>, LANGUAGES.size()>
-        rows_by_name_;
     QPointer<QWidget> return_focus_;
     Announcement* totals_announcement_ = nullptr; // owned by the main window
     SheetHistory history_;
     SheetSnapshot step_before_;
-    std::vector<QString> spare_amounts_;
-    QTimer* spare_release_ = nullptr; // owned by the main window
     int step_depth_ = 0;
     bool locked_step_ = false;
     ToolkitTranslation toolkit_texts_{toolkit_translations_dir()};

@@ -5,6 +5,7 @@
 #include "ui/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
+#include "ui/sheet_view.h"
 #include "worksheet/extra_names.h"
 
 #include <QComboBox>
@@ -79,33 +80,15 @@ void IngredientApp::create_language_menu() {
 }
 
 void IngredientApp::create_input_fields() {
-    // The window is on screen already. Each widget added to a visible grid
-    // is shown on its own later, and every such show lays out the whole grid
-    // again: 2,000 rows took 7 s. Added while the grid is hidden, the rows
-    // appear with it, in one layout pass.
-    input_frame->hide();
-    worksheet_grid_ = std::make_unique<WorksheetGrid>(worksheet_scroll_, input_frame);
-    WorksheetGrid& grid = *worksheet_grid_;
-    const QStringList& names = get_ingredients();
-    const QStringList& label_text = label_texts(language);
-    for (int row = 0; row < int(names.size()); ++row) {
-        grid.add_ingredient_row(label_text[row], names[row]);
-        entries.insert(names[row], row);
-    }
-    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
-        const QString& key = EXTRA_INGREDIENTS[i];
-        const int row = grid.row_count();
-        grid.add_extra_row(default_extra_name(language, i + 1));
-        extraname_entries.insert(key, row);
-        entries.insert(key, row);
-        name_extra_row(i);
-    }
-    grid.amount_entered = [this] { calculate_total(); };
-    grid.amount_changed = [this](int row) { unmark(row); };
-    const int first_extra = grid.row_count() - int(EXTRA_INGREDIENTS.size());
-    grid.name_changed = [this, first_extra](int row) { name_extra_row(row - first_extra); };
+    sheet_ = std::make_unique<SheetModel>(get_ingredients(), default_extra_names());
+    key_rows();
+    auto* layout = new QVBoxLayout(input_frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    sheet_view = new SheetView(sheet_.get(), input_frame);
+    sheet_view->setObjectName(QStringLiteral("worksheet_view"));
+    sheet_view->amount_entered = [this] { calculate_total(); };
+    layout->addWidget(sheet_view);
     apply_worksheet_sizes();
-    input_frame->show();
 }
 
 void IngredientApp::create_recipe_section() {
@@ -168,16 +151,11 @@ void IngredientApp::create_rescale_section() {
                      [this] { open_multiplication_window(); });
 }
 
-// Tab walks the worksheet from top to bottom, then the buttons and the two
-// displays below it, in the order they are shown.
+// Tab walks the worksheet's fields from top to bottom (the sheet's view
+// walks them), then the buttons and the two displays below it, in the order
+// they are shown.
 void IngredientApp::set_tab_order() {
-    WorksheetGrid& grid = *worksheet_grid_;
-    std::vector<QWidget*> chain;
-    for (int row = 0; row < grid.row_count(); ++row) {
-        if (QLineEdit* name = grid.field(row, Field::name))
-            chain.push_back(name);
-        chain.push_back(grid.field(row, Field::amount));
-    }
+    std::vector<QWidget*> chain{sheet_view};
     for (QWidget* w : std::initializer_list<QWidget*>{choose_btn, calc_btn, reset_btn, total_entry,
                                                       newtotal_entry, rescale_btn, language_menu,
                                                       mail_btn, pdf_btn, print_btn, close_btn})

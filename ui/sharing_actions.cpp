@@ -19,10 +19,10 @@ SheetTexts IngredientApp::sheet_texts() const {
     sheet.language = language;
     sheet.ingredient_names = get_ingredients();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        sheet.amount_texts.insert(it.key(), worksheet_grid_->text(it.value(), Field::amount));
+        sheet.amount_texts.insert(it.key(), sheet_->text(it.value(), Field::amount));
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
         sheet.extra_names[i] =
-            worksheet_grid_->text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
+            sheet_->text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
     sheet.total_display = total_var.get();
     return sheet;
 }

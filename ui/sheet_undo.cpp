@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
 namespace panuvo {
 
@@ -75,46 +74,18 @@ void IngredientApp::redo_sheet() {
 
 // Steps within a step, and every operation while the main window is locked,
 // belong to the step around them: a recipe choice resets the sheet first, and
-// a rescale sets the new-total display before it rewrites the amounts.
-//
-// The amounts before the step are the ones its writes replaced, which the
-// grid keeps as it writes, and the others as they still are: copying and
-// comparing all 2,000 amounts twice took half of a reset.
+// a rescale sets the new-total display before it rewrites the amounts. The
+// snapshots share their texts with the sheet: nothing is copied but a
+// reference per row.
 void IngredientApp::begin_sheet_step() {
-    if (step_depth_++ > 0)
-        return;
-    step_before_ = sheet_snapshot(false);
-    worksheet_grid_->begin_journal(std::move(spare_amounts_));
+    if (step_depth_++ == 0)
+        step_before_ = sheet_snapshot();
 }
 
 void IngredientApp::end_sheet_step() {
     if (step_depth_ == 0 || --step_depth_ > 0)
         return;
-    // Both without their amounts, which the journal compares.
-    const bool rest_changed = sheet_snapshot(false) != step_before_;
-    bool amounts_changed = false;
-    step_before_.amounts = worksheet_grid_->end_journal(amounts_changed);
-    if (amounts_changed || rest_changed)
-        history_.record_change(std::move(step_before_));
-    keep_for_next_step();
-}
-
-// The amounts of the step that fell out of the history hold the next step's
-// journal; the texts in them go in a turn of the event loop after the repaint
-// (a timer's, not a posted call's, which would come before it).
-void IngredientApp::keep_for_next_step() {
-    std::optional<SheetSnapshot> dropped = history_.take_dropped();
-    if (!dropped)
-        return;
-    spare_amounts_ = std::move(dropped->amounts);
-    if (!spare_release_) {
-        spare_release_ = new QTimer(root);
-        spare_release_->setSingleShot(true);
-        spare_release_->setInterval(0);
-        QObject::connect(spare_release_, &QTimer::timeout, root,
-                         [this] { spare_amounts_.clear(); });
-    }
-    spare_release_->start();
+    history_.record(std::move(step_before_), sheet_snapshot());
 }
 
 void IngredientApp::begin_locked_step() {
@@ -131,41 +102,43 @@ void IngredientApp::end_locked_step() {
     }
 }
 
-SheetSnapshot IngredientApp::sheet_snapshot(bool with_amounts) const {
-    const WorksheetGrid& grid = *worksheet_grid_;
-    SheetSnapshot sheet;
-    sheet.language = language;
-    sheet.uncounted.reserve(std::size_t(grid.row_count()));
-    for (int row = 0; row < grid.row_count(); ++row) {
-        if (with_amounts)
-            sheet.amounts.push_back(grid.text(row, Field::amount));
-        sheet.uncounted.push_back(!grid.note(row).isEmpty());
+SheetSnapshot IngredientApp::sheet_snapshot() const {
+    const SheetModel& sheet = *sheet_;
+    SheetSnapshot snapshot;
+    snapshot.language = language;
+    snapshot.amounts.reserve(std::size_t(sheet.row_count()));
+    snapshot.uncounted.reserve(std::size_t(sheet.row_count()));
+    for (int row = 0; row < sheet.row_count(); ++row) {
+        snapshot.amounts.push_back(sheet.text(row, Field::amount));
+        snapshot.uncounted.push_back(!sheet.note(row).isEmpty());
     }
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
-        sheet.extra_names[i] =
-            grid.text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
-    sheet.total = total_var.get();
-    sheet.new_total = newtotal_var.get();
-    return sheet;
+        snapshot.extra_names[i] =
+            sheet.text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name);
+    snapshot.total = total_var.get();
+    snapshot.new_total = newtotal_var.get();
+    return snapshot;
 }
 
-// The grid is built once, so every snapshot has a text for every field. A
+// The sheet is built once, so every snapshot has a text for every field. A
 // snapshot of another language switches back to it first, selector and
 // all, and then its texts replace the switch's default names.
-void IngredientApp::show_snapshot(const SheetSnapshot& sheet) {
-    if (sheet.language != language) {
-        switch_language(sheet.language);
+void IngredientApp::show_snapshot(const SheetSnapshot& snapshot) {
+    if (snapshot.language != language) {
+        switch_language(snapshot.language);
         show_language_in_menu();
     }
-    WorksheetGrid& grid = *worksheet_grid_;
-    for (int row = 0; row < grid.row_count() && row < int(sheet.amounts.size()); ++row)
-        grid.set_text(row, Field::amount, sheet.amounts[std::size_t(row)]);
+    SheetModel& sheet = *sheet_;
+    sheet.begin_changes();
+    for (int row = 0; row < sheet.row_count() && row < int(snapshot.amounts.size()); ++row)
+        sheet.set_text(row, Field::amount, snapshot.amounts[std::size_t(row)]);
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
-        grid.set_text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name,
-                      sheet.extra_names[i]);
-    total_var.set(sheet.total);
-    newtotal_var.set(sheet.new_total);
-    show_marks(sheet.uncounted);
+        sheet.set_text(extraname_entries.value(EXTRA_INGREDIENTS[i]), Field::name,
+                       snapshot.extra_names[i]);
+    total_var.set(snapshot.total);
+    newtotal_var.set(snapshot.new_total);
+    show_marks(snapshot.uncounted);
+    sheet.end_changes();
 }
 
 } // namespace panuvo

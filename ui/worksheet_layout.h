@@ -2,14 +2,9 @@
 
 #include <array>
 
-// The worksheet grid's sizes as data: what its widgets measure, in px, and
-// the column widths and label size that follow. ui/worksheet_grid.* applies
-// them to the blocks of rows.
+// The worksheet's sizes as data: what its widgets measure, in px, and the
+// column widths that follow. The sheet's view applies them.
 namespace panuvo {
-
-// Rows per block. Painting a widget compares it with each of its siblings:
-// in one grid of 2,000 rows, every field had 4,000 of them.
-inline constexpr int BLOCK_ROWS = 64;
 
 // Measured from the widgets' fonts and styles.
 struct WorksheetMeasures {
@@ -18,13 +13,12 @@ struct WorksheetMeasures {
     int amount_width = 0;     // an amount field
     int unit_label_width = 0; // the extra rows' "(g) :" label
     int row_height = 0;       // the tallest widget of a row
+    int field_height = 0;     // a line edit
 };
 
 // The three columns, as one grid would make them: column 0 holds the
 // ingredient labels and the extra names, column 1 the ingredient amounts and
-// the "(g) :" labels, column 2 the extra amounts. Every ingredient label
-// fills its cell, as wide as the widest and as high as a row, so that a new
-// text never asks for a new layout.
+// the "(g) :" labels, column 2 the extra amounts.
 struct WorksheetColumns {
     std::array<int, 3> widths{};
     int row_height = 0;
@@ -33,10 +27,5 @@ struct WorksheetColumns {
 };
 
 WorksheetColumns lay_out_columns(const WorksheetMeasures& measures);
-
-// The number of blocks that hold `rows` rows.
-constexpr int block_count(int rows) {
-    return (rows + BLOCK_ROWS - 1) / BLOCK_ROWS;
-}
 
 } // namespace panuvo

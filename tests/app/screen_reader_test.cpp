@@ -44,10 +44,12 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
     const Heard expected[] = {
         {"French, after the cream brioche and a typed name",
          {"frame \"Calculateur d'ingrédients\" [active]",
+          "text 'Farine T45 (g)' text='500.00' [editable, focusable] "
+          "labelled-by 'Farine T45 (g) :'",
           "text 'Crème (g)' text='Crème (g)' [editable, focusable]",
-          "text 'Crème (g)' text='200.00' [editable, focusable]",
+          "text 'Crème (g)' text='200.00' [editable, focusable] labelled-by '(g) :'",
           "text 'Noix' text='Noix' [editable, focusable]",
-          "text 'Noix (g)' text='0' [editable, focusable]",
+          "text 'Noix (g)' text='0' [editable, focusable] labelled-by '(g) :'",
           "text 'Poids total :' text='1029.0 g' [read-only, focusable] labelled-by 'Poids total :'",
           "combo box 'Choix de langue :' text='Français' [focusable, expandable, collapsed] "
           "labelled-by 'Choix de langue :'",
@@ -55,7 +57,7 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
         {"Dutch, after the switch",
          {"frame 'Ingrediënten Calculator' [active]",
           "text 'extra 1' text='extra 1' [editable, focusable]",
-          "text 'extra 1 (g)' text='200.00' [editable, focusable]",
+          "text 'extra 1 (g)' text='200.00' [editable, focusable] labelled-by '(g) :'",
           "label 'Taalkeuze :' [read-only] label-for 'Taalkeuze :'",
           "combo box 'Taalkeuze :' text='Nederlands' [focusable, expandable, collapsed] "
           "labelled-by 'Taalkeuze :'",
@@ -65,7 +67,7 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
         {"German, after the switch",
          {"frame 'Zutatenrechner' [active]",
           "text 'zusätzlich 3' text='zusätzlich 3' [editable, focusable]",
-          "text 'zusätzlich 3 (g)' text='0' [editable, focusable]",
+          "text 'zusätzlich 3 (g)' text='0' [editable, focusable] labelled-by '(g) :'",
           "combo box 'Sprachauswahl :' text='Deutsch' [focusable, expandable, collapsed] "
           "labelled-by 'Sprachauswahl :'",
           "list '' selected=['Deutsch'] [focusable]",
@@ -91,13 +93,13 @@ TEST(ScreenReader, HearsEveryWindowInFrenchDutchAndGerman) {
           "text 'Dividieren durch :' text='' [editable, focusable]"}},
         {"French, after Ctrl+Z twice",
          {"frame \"Calculateur d'ingrédients\" [active]",
-          "text 'Crème (g)' text='200.00' [editable, focusable]",
-          "text 'Noix (g)' text='0' [editable, focusable]",
+          "text 'Crème (g)' text='200.00' [editable, focusable] labelled-by '(g) :'",
+          "text 'Noix (g)' text='0' [editable, focusable] labelled-by '(g) :'",
           "combo box 'Choix de langue :' text='Français' [focusable, expandable, collapsed] "
           "labelled-by 'Choix de langue :'"}},
         {"German, after Ctrl+Shift+Z twice",
          {"frame 'Zutatenrechner' [active]",
-          "text 'zusätzlich 1 (g)' text='200.00' [editable, focusable]",
+          "text 'zusätzlich 1 (g)' text='200.00' [editable, focusable] labelled-by '(g) :'",
           "text 'zusätzlich 3' text='zusätzlich 3' [editable, focusable]",
           "combo box 'Sprachauswahl :' text='Deutsch' [focusable, expandable, collapsed] "
           "labelled-by 'Sprachauswahl :'"}},

@@ -18,7 +18,9 @@ QStringList unnamed_controls(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w);
-        if (!control || qobject_cast<QLineEdit*>(w->parentWidget()) ||
+        // A hidden control is none that anyone meets (the sheet's table keeps
+        // a corner button for headers it does not show).
+        if (!control || !w->isVisibleTo(window) || qobject_cast<QLineEdit*>(w->parentWidget()) ||
             qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);

@@ -3,6 +3,7 @@
 #include "data/extra_rows.h"
 #include "support/reference_data_of.h"
 #include "support/sample_catalogue.h"
+#include "ui/sheet_view.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -54,33 +55,37 @@ void AppFixture::TearDown() {
     app.reset();
 }
 
-QLineEdit* AppFixture::amount(const QString& row) const {
-    const auto found = app->entries.constFind(row);
-    return found == app->entries.cend() ? nullptr
-                                        : app->worksheet_grid().field(*found, Field::amount);
+QLineEdit* FieldRef::edit() const {
+    app_->sheet_view->open_field(index(), false);
+    return app_->sheet_view->currentIndex() == index() ? app_->sheet_view->editor() : nullptr;
 }
 
-QLineEdit* AppFixture::extra_name(int row) const {
-    return app->worksheet_grid().field(app->extraname_entries.value(EXTRA_INGREDIENTS[row - 1]),
-                                       Field::name);
+FieldRef AppFixture::amount(const QString& row) const {
+    EXPECT_TRUE(app->entries.contains(row)) << row.toStdString();
+    return {app.get(), app->entries.value(row, 0), Field::amount};
 }
 
-QList<QLineEdit*> AppFixture::amount_fields() const {
-    QList<QLineEdit*> fields;
-    for (int row = 0; row < app->worksheet_grid().row_count(); ++row)
-        fields << app->worksheet_grid().field(row, Field::amount);
+FieldRef AppFixture::extra_name(int row) const {
+    return {app.get(), app->sheet().extra_row(row - 1), Field::name};
+}
+
+QList<FieldRef> AppFixture::amount_fields() const {
+    QList<FieldRef> fields;
+    for (int row = 0; row < app->sheet().row_count(); ++row)
+        fields.append({app.get(), row, Field::amount});
     return fields;
 }
 
-QList<QLineEdit*> AppFixture::extra_name_fields() const {
-    QList<QLineEdit*> fields;
+QList<FieldRef> AppFixture::extra_name_fields() const {
+    QList<FieldRef> fields;
     for (int row = 1; row <= int(EXTRA_INGREDIENTS.size()); ++row)
         fields << extra_name(row);
     return fields;
 }
 
 void AppFixture::type(const QString& row, const QString& text) const {
-    QLineEdit* field = amount(row);
+    QLineEdit* field = amount(row).edit();
+    ASSERT_TRUE(field) << row.toStdString();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);

@@ -3,6 +3,7 @@
 // the focus must not stay on the close button, where one Space ends the
 // program.
 #include "app_fixture.h"
+#include "ui/sheet_view.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -58,7 +59,9 @@ struct Way {
 } // namespace
 
 TEST_F(Focus, StartsInTheFirstAmountFieldWhereTypingReplacesTheZero) {
-    EXPECT_EQ(QApplication::focusWidget(), amount("Farine (g)"));
+    ASSERT_TRUE(app->sheet_view->editor());
+    EXPECT_EQ(QApplication::focusWidget(), app->sheet_view->editor());
+    EXPECT_EQ(app->sheet_view->currentIndex(), amount("Farine (g)").index());
     QTest::keyClicks(QApplication::focusWidget(), "500");
     EXPECT_EQ(amount("Farine (g)")->text(), "500");
 }

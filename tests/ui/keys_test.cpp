@@ -2,10 +2,10 @@
 // types nothing, a click into a lone "0" selects it, Tab stops only where
 // something can be done, and the keypad's Enter is Enter.
 #include "app_fixture.h"
+#include "ui/sheet_view.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTest>
 #include <functional>
 
@@ -20,8 +20,8 @@ protected:
     // those of the multiplication window, while each window takes typing.
     void for_each_field(const std::function<void(QLineEdit*)>& check) {
         extra_name(1)->setText("0");
-        for (QLineEdit* field : {amount("Farine (g)"), amount("extra 2"), extra_name(1)})
-            check(field);
+        for (const FieldRef& field : {amount("Farine (g)"), amount("extra 2"), extra_name(1)})
+            check(field.edit()); // the line edit the view opens on it
         app->open_multiplication_window();
         for (QLineEdit* field : {app->left_entries[0], app->right_entries[6], app->multiply_entry})
             check(field);
@@ -81,7 +81,8 @@ TEST_F(Keys, TheFieldsOwnCommandKeysStillWork) {
 
 TEST_F(Keys, AClickIntoALoneZeroSelectsItSoTypingReplacesIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "1000"}, {"250", "2501000"}, {"0.0", "0.01000"}};
+        {"0", "1000"},   {"0.0", "1000"},    {"0.00", "1000"},   {"0,0", "1000"},    {"-0", "1000"},
+        {" 0 ", "1000"}, {"250", "2501000"}, {"0.5", "0.51000"}, {"abc", "abc1000"}, {"", "1000"}};
     for (const auto& [before, after] : cases)
         for_each_field([before, after](QLineEdit* field) {
             field->setText(QString::fromLatin1(before));
@@ -94,15 +95,19 @@ TEST_F(Keys, AClickIntoALoneZeroSelectsItSoTypingReplacesIt) {
         });
 }
 
-// Tab from the last control of the main window goes round to the first
-// amount field, with no stop between them that shows nothing.
-TEST_F(Keys, TheWorksheetsScrollAreaIsNoTabStop) {
-    EXPECT_EQ(next_tab_stop(app->close_btn), amount("Farine (g)"));
-    QWidget* w = amount("Farine (g)");
+// Tab from the last control of the main window goes round to the sheet,
+// whose view opens its first amount field, with no stop between them that
+// shows nothing.
+TEST_F(Keys, TheSheetIsTheOnlyTabStopOfTheWorksheet) {
+    EXPECT_EQ(next_tab_stop(app->close_btn), app->sheet_view);
+    QWidget* w = app->sheet_view;
     do {
-        EXPECT_FALSE(qobject_cast<QScrollArea*>(w)) << w->objectName().toStdString();
+        // The view, or the line edit it has open on a field.
+        const bool in_sheet = w == app->sheet_view || app->sheet_view->isAncestorOf(w);
+        EXPECT_FALSE(!in_sheet && app->input_frame->isAncestorOf(w))
+            << w->objectName().toStdString();
         w = next_tab_stop(w);
-    } while (w != amount("Farine (g)"));
+    } while (w != app->sheet_view);
 }
 
 // The displays are Tab stops where they are shown, below the reset button

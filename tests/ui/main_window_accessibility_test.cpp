@@ -2,6 +2,8 @@
 // interfaces, after a switch to German and to Dutch: roles, names, the
 // labels' relations and the fields' states.
 #include "app_fixture.h"
+#include "ui/sheet_accessible.h"
+#include "ui/sheet_view.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -59,9 +61,15 @@ protected:
         app->language_menu->setCurrentIndex(index);
         emit app->language_menu->activated(index);
     }
+    // What a screen reader finds of a field of the sheet.
+    QAccessibleInterface* face_of(const FieldRef& field) const {
+        auto* sheet = static_cast<SheetAccessible*>(face(app->sheet_view));
+        return sheet->cell(field.row(), field.index().column());
+    }
     // The accessible names of an extra row's name field and amount field.
     QStringList extra_row_names(int row) const {
-        return {name_of(extra_name(row)), name_of(amount(QStringLiteral("extra %1").arg(row)))};
+        return {face_of(extra_name(row))->text(QAccessible::Name),
+                face_of(amount(QStringLiteral("extra %1").arg(row)))->text(QAccessible::Name)};
     }
 };
 
@@ -123,7 +131,7 @@ TEST_F(MainWindowAccessibility, TheDisplaysAreReadOnlyTextNamedByTheirLabels) {
         EXPECT_EQ(text_interface_text(app->newtotal_entry), "200.0");
     }
     // A field that takes typing stays editable.
-    EXPECT_TRUE(face(amount("Melk (ml)"))->state().editable);
+    EXPECT_TRUE(face_of(amount("Melk (ml)"))->state().editable);
 }
 
 // By what the row shows: the cream after a recipe, a typed name, the

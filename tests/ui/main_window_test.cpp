@@ -1,13 +1,13 @@
 #include "app_fixture.h"
 
 #include "data/extra_rows.h"
+#include "ui/sheet_view.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTest>
 
 using namespace panuvo;
@@ -15,19 +15,33 @@ using namespace panuvo::testing;
 
 namespace {
 
+// Row and column of a field in the sheet, as the view lays its cells out.
+std::pair<int, int> cell_of(const QModelIndex& index) {
+    return {index.row(), index.column()};
+}
+
 class MainWindow : public AppFixture {
 protected:
     int top_of(QWidget* w) const { return w->mapTo(root, QPoint(0, 0)).y(); }
-    std::pair<int, int> cell_of(QWidget* w) const { return cell_in(app->worksheet_grid(), w); }
-
-public:
-    // Grid row and column of `w` in the worksheet grid, seen as one grid.
-    static std::pair<int, int> cell_in(WorksheetGrid& grid, QWidget* w) {
-        for (int row = 0; row < grid.row_count(); ++row)
-            for (int column = 0; column < 3; ++column)
-                if (grid.cell(row, column) == w)
-                    return {row, column};
+    // The cell of the row's label.
+    std::pair<int, int> label_cell(int row) const {
+        const SheetModel& sheet = app->sheet();
+        for (int column = 0; column < SheetModel::COLUMNS; ++column)
+            if (!sheet.field_at(sheet.index(row, column)) &&
+                sheet.index(row, column).data().toString() == sheet.label(row))
+                return {row, column};
         return {-1, -1};
+    }
+    // The field whose line edit has the keyboard focus.
+    std::optional<FieldRef> focused() const {
+        QLineEdit* editor = app->sheet_view->editor();
+        if (!editor || QApplication::focusWidget() != editor)
+            return std::nullopt;
+        const QModelIndex index = app->sheet_view->currentIndex();
+        return FieldRef(app.get(), index.row(), *app->sheet().field_at(index));
+    }
+    static void press_tab(bool forward = true) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
     }
 };
 
@@ -67,19 +81,24 @@ TEST_F(MainWindow, StacksTheGridOnTopAndTheLanguageAndOutputRowsLowest) {
 TEST_F(MainWindow, PlacesIngredientRowsThenExtraRowsInTheGrid) {
     const QStringList names = app->get_ingredients();
     ASSERT_EQ(names.size(), 3);
-    ASSERT_EQ(app->worksheet_grid().row_count(), 6);
+    ASSERT_EQ(app->sheet().row_count(), 6);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(label(i)->text(), names[i] + " :");
-        EXPECT_EQ(cell_of(label(i)), std::make_pair(i, 0));
-        EXPECT_EQ(cell_of(amount(names[i])), std::make_pair(i, 1));
+        EXPECT_EQ(label_cell(i), std::make_pair(i, 0));
+        EXPECT_EQ(cell_of(amount(names[i]).index()), std::make_pair(i, 1));
         EXPECT_EQ(amount(names[i])->text(), "0");
     }
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(cell_of(extra_name(i + 1)), std::make_pair(3 + i, 0));
+        EXPECT_EQ(cell_of(extra_name(i + 1).index()), std::make_pair(3 + i, 0));
         EXPECT_EQ(label(3 + i)->text(), "(g) :");
-        EXPECT_EQ(cell_of(label(3 + i)), std::make_pair(3 + i, 1));
-        EXPECT_EQ(cell_of(amount(EXTRA_INGREDIENTS[i])), std::make_pair(3 + i, 2));
+        EXPECT_EQ(label_cell(3 + i), std::make_pair(3 + i, 1));
+        EXPECT_EQ(cell_of(amount(EXTRA_INGREDIENTS[i]).index()), std::make_pair(3 + i, 2));
     }
+    // As the window shows them: the amounts in the second column, the
+    // extra amounts to the right of it.
+    const QRect flour = app->sheet_view->visualRect(amount(names[0]).index());
+    EXPECT_GT(flour.left(), app->sheet_view->visualRect(app->sheet().index(0, 0)).left());
+    EXPECT_GT(app->sheet_view->visualRect(amount("extra 1").index()).left(), flour.left());
     EXPECT_EQ(extra_name(1)->text(), "supplémentaire 1");
     EXPECT_EQ(app->entries.size(), 6);
 }
@@ -97,10 +116,9 @@ TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
     FakeDialogs other_dialogs;
     QWidget other_root;
     IngredientApp other(&other_root, {empty, other_dialogs, desktop, 1});
-    EXPECT_EQ(other.worksheet_grid().row_count(), 3);
-    EXPECT_EQ(other.worksheet_grid().label(2), "(g) :");
-    EXPECT_EQ(cell_in(other.worksheet_grid(),
-                      other.worksheet_grid().field(other.entries.value("extra 3"), Field::amount)),
+    EXPECT_EQ(other.sheet().row_count(), 3);
+    EXPECT_EQ(other.sheet().label(2), "(g) :");
+    EXPECT_EQ(cell_of(other.sheet().cell(other.entries.value("extra 3"), Field::amount)),
               std::make_pair(2, 2));
 }
 
@@ -167,9 +185,9 @@ TEST_F(MainWindow, LockingDisablesButtonsSelectorAndFieldsOnly) {
     for (QPushButton* b : app->buttons)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(app->language_menu->isEnabled());
-    for (QLineEdit* f : amount_fields())
+    for (const FieldRef& f : amount_fields())
         EXPECT_FALSE(f->isEnabled());
-    for (QLineEdit* f : extra_name_fields())
+    for (const FieldRef& f : extra_name_fields())
         EXPECT_FALSE(f->isEnabled());
     EXPECT_TRUE(app->close_btn->isEnabled());
     for (QLineEdit* d : {app->total_entry, app->newtotal_entry}) {
@@ -182,7 +200,7 @@ TEST_F(MainWindow, LockingDisablesButtonsSelectorAndFieldsOnly) {
         EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(app->language_menu->isEnabled());
     EXPECT_FALSE(app->language_menu->isEditable());
-    for (QLineEdit* f : amount_fields())
+    for (const FieldRef& f : amount_fields())
         EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(app->total_entry->isReadOnly());
 }
@@ -205,15 +223,30 @@ TEST_F(MainWindow, WindowManagerCloseDestroysTheMainWindow) {
 }
 
 TEST_F(MainWindow, ReturnInAnAmountFieldCalculatesAndTabWalksTheGrid) {
-    root->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
     type("Farine (g)", "500");
-    QTest::keyClick(amount("Farine (g)"), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(app->total_var.get(), "500.0 g");
+    EXPECT_EQ(focused(), amount("Farine (g)")); // Return leaves the field open
 
-    EXPECT_EQ(next_tab_stop(amount("Farine (g)")), amount("Lait (ml)"));
-    EXPECT_EQ(next_tab_stop(amount("Sel (g)")), extra_name(1));
-    EXPECT_EQ(next_tab_stop(extra_name(1)), amount("extra 1"));
-    EXPECT_EQ(next_tab_stop(amount("extra 3")), app->choose_btn);
+    const std::vector<FieldRef> order{amount("Lait (ml)"), amount("Sel (g)"), extra_name(1),
+                                      amount("extra 1"),   extra_name(2),     amount("extra 2"),
+                                      extra_name(3),       amount("extra 3")};
+    for (const FieldRef& next : order) {
+        press_tab();
+        EXPECT_EQ(focused(), next) << next.row();
+        EXPECT_EQ(QApplication::focusWidget()->property("selectedText").toString(), next.text());
+    }
+    press_tab();
+    EXPECT_EQ(QApplication::focusWidget(), app->choose_btn);
+    press_tab(false);
+    EXPECT_EQ(focused(), amount("extra 3"));
+    // Round the window: from the last control to the first field, and back.
+    app->close_btn->setFocus(Qt::TabFocusReason);
+    press_tab();
+    EXPECT_EQ(focused(), amount("Farine (g)"));
+    press_tab(false);
+    EXPECT_EQ(QApplication::focusWidget(), app->close_btn);
 }
 
 TEST_F(MainWindow, FieldsCarryAccessibleNames) {
@@ -234,9 +267,10 @@ TEST_F(MainWindow, LongCatalogueScrollsTheGridToKeepTheWindowOnScreen) {
     IngredientApp other(&other_root, {many, dialogs, desktop, 1});
     EXPECT_LE(other_root.frameGeometry().height(),
               other_root.screen()->availableGeometry().height());
-    EXPECT_EQ(other.worksheet_grid().row_count(), 203);
+    EXPECT_EQ(other.sheet().row_count(), 203);
+    EXPECT_LT(other.sheet_view->height(), other.sheet_view->content_size().height());
     // The short catalogue of the fixture fits whole.
-    auto* scroll = root->findChild<QScrollArea*>("worksheet_scroll");
-    ASSERT_TRUE(scroll);
-    EXPECT_EQ(scroll->maximumHeight(), app->input_frame->sizeHint().height());
+    auto* view = root->findChild<SheetView*>("worksheet_view");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->maximumHeight(), view->content_size().height());
 }

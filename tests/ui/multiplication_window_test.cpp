@@ -32,7 +32,7 @@ protected:
         EXPECT_FALSE(app->mult_window);
         EXPECT_TRUE(app->calc_btn->isEnabled());
         EXPECT_TRUE(app->language_menu->isEnabled());
-        for (QLineEdit* f : amount_fields())
+        for (const FieldRef& f : amount_fields())
             EXPECT_TRUE(f->isEnabled());
     }
 };

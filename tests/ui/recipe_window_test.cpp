@@ -52,9 +52,9 @@ TEST_F(RecipeWindow, SelectingLoadsTheRecipeClosesAndUnlocks) {
     EXPECT_EQ(amount("Lait (ml)")->text(), "75.00");
     EXPECT_EQ(amount("Sel (g)")->text(), "0"); // the reset's value
     EXPECT_EQ(app->total_var.get(), "400.0 g");
-    for (QLineEdit* f : amount_fields())
+    for (const FieldRef& f : amount_fields())
         EXPECT_TRUE(f->isEnabled());
-    for (QLineEdit* f : extra_name_fields())
+    for (const FieldRef& f : extra_name_fields())
         EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(app->choose_btn->isEnabled());
 }

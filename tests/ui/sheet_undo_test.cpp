@@ -35,11 +35,13 @@ protected:
     // of each amount field, then the two displays.
     QStringList sheet() const {
         QStringList texts;
-        WorksheetGrid& grid = app->worksheet_grid();
-        for (int row = 0; row < grid.row_count(); ++row)
-            for (int column = 0; column < 3; ++column)
-                if (auto* field = qobject_cast<QLineEdit*>(grid.cell(row, column)))
-                    texts << field->text() + (field->toolTip().isEmpty() ? "" : " [marked]");
+        const SheetModel& sheet = app->sheet();
+        for (int row = 0; row < sheet.row_count(); ++row)
+            for (Field field : {Field::name, Field::amount})
+                if (const QModelIndex cell = sheet.cell(row, field); cell.isValid())
+                    texts << cell.data().toString() +
+                                 (cell.data(Qt::ToolTipRole).toString().isEmpty() ? ""
+                                                                                  : " [marked]");
         return texts << app->total_var.get() << app->newtotal_var.get();
     }
     // Flour "500g" (counts for nothing, so marked), milk 100 ml, a named
@@ -184,7 +186,7 @@ TEST_F(SheetUndo, EachSwitchOfARowIsUndoneToItsLanguage) {
 TEST_F(SheetUndo, TheFocusedFieldUndoesItsOwnTypingFirst) {
     type_sheet();
     QTest::mouseClick(app->reset_btn, Qt::LeftButton);
-    QLineEdit* flour = amount("Farine (g)");
+    QLineEdit* flour = amount("Farine (g)").edit();
     flour->setFocus();
     type("Farine (g)", "750");
     press(UNDO);

@@ -2,6 +2,8 @@
 // rebuilds a field's line from its runs of text attributes, so a field must
 // hand its whole text out as one run, whatever the offset asked for.
 #include "app_fixture.h"
+#include "ui/sheet_accessible.h"
+#include "ui/sheet_view.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -52,7 +54,31 @@ QStringList broken_runs(const QList<QLineEdit*>& edits) {
     return broken;
 }
 
-class TextRuns : public AppFixture {};
+class TextRuns : public AppFixture {
+protected:
+    // What a screen reader reads of a field of the sheet, drawn or edited.
+    QAccessibleInterface* sheet_cell(const FieldRef& field) const {
+        return static_cast<SheetAccessible*>(QAccessible::queryAccessibleInterface(app->sheet_view))
+            ->cell(field.row(), field.index().column());
+    }
+    // Every field of the sheet whose runs are not its whole text.
+    QStringList broken_sheet_runs() const {
+        QStringList broken;
+        for (const FieldRef& field : amount_fields() + extra_name_fields()) {
+            QAccessibleTextInterface* text = sheet_cell(field)->textInterface();
+            for (int offset = 0; offset <= text->characterCount(); ++offset) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                if (start != 0 || end != int(field.text().size())) {
+                    broken << field.accessibleName() + ": " + field.text();
+                    break;
+                }
+            }
+        }
+        return broken;
+    }
+};
 
 // What the issue was heard as: "250" as "25", "-5" as "dash", "0" as
 // nothing, "supplémentaire 1" as "supplémentaire".
@@ -63,13 +89,18 @@ const char* const TYPED[] = {"250", "abc", "-5", "0", "supplémentaire 1", ""};
 TEST_F(TextRuns, EveryFieldOfTheMainWindowIsOneRun) {
     type("Farine (g)", "250");
     app->calculate_total();
+    // The two displays and the line edit the sheet has open; the sheet's
+    // other fields are drawn, and read through the sheet's cells below.
     QList<QLineEdit*> fields = root->findChildren<QLineEdit*>();
-    ASSERT_GT(fields.size(), 5);
+    ASSERT_EQ(fields.size(), 3);
     for (const char* typed : TYPED) {
         for (QLineEdit* field : fields)
             if (!field->isReadOnly())
                 field->setText(QString::fromUtf8(typed));
+        for (const FieldRef& field : amount_fields() + extra_name_fields())
+            field.setText(QString::fromUtf8(typed));
         EXPECT_EQ(broken_runs(fields), QStringList()) << typed;
+        EXPECT_EQ(broken_sheet_runs(), QStringList()) << typed;
     }
 }
 
@@ -95,11 +126,14 @@ TEST_F(TextRuns, AnyLineEditOfTheProgramIsOneRun) {
 
 namespace {
 
-QString attributes_of(QLineEdit* edit) {
+QString attributes_of(QAccessibleInterface* face) {
     int start = 0;
     int end = 0;
-    return QAccessible::queryAccessibleInterface(edit)->textInterface()->attributes(0, &start,
-                                                                                    &end);
+    return face->textInterface()->attributes(0, &start, &end);
+}
+
+QString attributes_of(QLineEdit* edit) {
+    return attributes_of(QAccessible::queryAccessibleInterface(edit));
 }
 
 } // namespace
@@ -118,7 +152,9 @@ TEST_F(TextRuns, EachTextIsInTheInterfaceLanguage) {
     for (const auto& c : cases) {
         app->set_language(c.lang);
         EXPECT_EQ(QLocale().name(), c.locale);
-        EXPECT_EQ(attributes_of(amount(app->get_ingredients().front())), c.attributes);
+        const FieldRef first = amount(app->get_ingredients().front());
+        EXPECT_EQ(attributes_of(sheet_cell(first)), c.attributes); // as the sheet shows it
+        EXPECT_EQ(attributes_of(first.edit()), c.attributes);      // and as it is edited
         EXPECT_EQ(attributes_of(app->total_entry), c.attributes);
         app->open_multiplication_window();
         EXPECT_EQ(attributes_of(app->right_entries.front()), c.attributes);

@@ -47,7 +47,7 @@ TEST_F(ToolkitTexts, FollowTheLanguageFromTheStartOnAndEnglishDropsThem) {
 TEST_F(ToolkitTexts, AFieldsContextMenuSpeaksTheLanguage) {
     const auto first_entry = [this] {
         const std::unique_ptr<QMenu> menu(
-            amount(app->get_ingredients()[0])->createStandardContextMenu());
+            amount(app->get_ingredients()[0]).edit()->createStandardContextMenu());
         return menu->actions().front()->text().remove(u'&').section(u'\t', 0, 0);
     };
     app->set_language(Lang::DE);

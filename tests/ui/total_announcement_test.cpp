@@ -58,8 +58,7 @@ public:
         settle();
     }
     void type_in(const QString& row, const char* text) {
-        QLineEdit* field = amount(row);
-        field->setFocus();
+        QLineEdit* field = amount(row).edit(); // the line edit the sheet opens on it
         field->selectAll();
         QTest::keyClicks(field, text);
         settle();

@@ -1,6 +1,9 @@
 // Amounts that count for nothing are marked after each calculation, and the
 // mark changes nothing that any operation computes.
 #include "app_fixture.h"
+#include "ui/field_mark.h"
+#include "ui/sheet_delegate.h"
+#include "ui/sheet_view.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -13,14 +16,28 @@ namespace {
 class UncountedMarks : public AppFixture {
 protected:
     bool marked(const QString& row) const {
-        QLineEdit* field = amount(row);
+        const FieldRef field = amount(row);
         const bool noted = !field->toolTip().isEmpty();
         EXPECT_EQ(field->accessibleDescription(), field->toolTip());
-        // The tint is the field's own: an unmarked field shows its parent's.
-        const bool tinted = field->palette().color(QPalette::Active, QPalette::Base) !=
-                            app->input_frame->palette().color(QPalette::Active, QPalette::Base);
-        EXPECT_EQ(noted, tinted) << row.toStdString();
+        const QColor inside = pixel_inside(field);
+        EXPECT_EQ(noted, inside.red() - inside.green() > 40) << row.toStdString();
         return noted;
+    }
+    // The colour drawn inside a field, right of its text.
+    QColor pixel_inside(const FieldRef& field) const {
+        const QImage image = view_image();
+        const QRect area = field_area(field);
+        return image.pixelColor(area.right() - 4, area.center().y());
+    }
+    QRect field_area(const FieldRef& field) const {
+        const auto* delegate = static_cast<SheetDelegate*>(app->sheet_view->itemDelegate());
+        return delegate->field_rect(app->sheet_view->visualRect(field.index()), field.field());
+    }
+    // As painted once the events due have run: a switch lays the view out
+    // again after it returns.
+    QImage view_image() const {
+        settle();
+        return app->sheet_view->viewport()->grab().toImage();
     }
     QStringList marked_rows() const {
         QStringList rows;
@@ -114,18 +131,27 @@ TEST_F(UncountedMarks, TheNoteFollowsTheLanguage) {
 
 // What the baker sees: the colour inside a field, right of its text, with
 // the main window locked by a secondary window, in a light and a dark
-// palette.
-TEST_F(UncountedMarks, MarksStayVisibleWhileTheMainWindowIsLocked) {
+// palette; and the mark's text, which reads on its tint at 4.5:1 at least.
+TEST_F(UncountedMarks, MarksStayVisibleAndReadableWhileTheMainWindowIsLocked) {
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     dark.setColor(QPalette::Disabled, QPalette::Base, QColor(45, 45, 45));
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     const std::pair<const char*, QPalette> palettes[] = {{"light", root->palette()},
                                                          {"dark", dark}};
-    const auto inside = [](QLineEdit* field) {
-        return field->grab().toImage().pixelColor(field->width() - 5, field->height() / 2);
+    // The text's strongest pixel against the field's background.
+    const auto text_contrast = [this](const FieldRef& field) {
+        const QImage image = view_image();
+        const QRect area = field_area(field).adjusted(3, 3, -3, -3);
+        const QColor background = image.pixelColor(area.right() - 1, area.center().y());
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x < area.left() + area.width() / 2; ++x)
+                best = std::max(best, contrast_ratio(image.pixelColor(x, y), background));
+        return best;
     };
     for (const auto& [name, palette] : palettes) {
         app->reset_values();
@@ -133,15 +159,18 @@ TEST_F(UncountedMarks, MarksStayVisibleWhileTheMainWindowIsLocked) {
         type("Sel (g)", "-200");
         type("Farine (g)", "12");
         app->calculate_total();
+        app->calc_btn->setFocus(); // the fields drawn by the view, not a line edit
         ASSERT_TRUE(marked("Sel (g)")) << name;
-        const QColor marked_open = inside(amount("Sel (g)"));
+        const QColor marked_open = pixel_inside(amount("Sel (g)"));
+        EXPECT_GE(text_contrast(amount("Sel (g)")), 4.5) << name;
         app->open_multiplication_window();
         ASSERT_FALSE(amount("Sel (g)")->isEnabled());
-        const QColor marked_locked = inside(amount("Sel (g)"));
-        const QColor plain_locked = inside(amount("Farine (g)"));
+        const QColor marked_locked = pixel_inside(amount("Sel (g)"));
+        const QColor plain_locked = pixel_inside(amount("Farine (g)"));
         EXPECT_NE(marked_locked, plain_locked) << name;
         EXPECT_GT(marked_locked.red() - marked_locked.green(), 40) << name;
         EXPECT_GT(marked_open.red() - marked_open.green(), 40) << name;
+        EXPECT_GE(text_contrast(amount("Sel (g)")), 4.5) << name << " locked";
         app->on_mult_window_close();
         settle();
     }

@@ -3,10 +3,11 @@
 // the window's edge.
 #include "app_fixture.h"
 
+#include "ui/sheet_delegate.h"
+#include "ui/sheet_view.h"
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace panuvo;
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         root = new QWidget;
         app = std::make_unique<IngredientApp>(root, AppServices{data, dialogs, desktop, 1});
-        scroll = root->findChild<QScrollArea*>("worksheet_scroll");
+        scroll = root->findChild<SheetView*>("worksheet_view");
         ASSERT_TRUE(scroll);
     }
     void TearDown() override {
@@ -47,10 +48,10 @@ protected:
     }
     bool scrolls() const { return scroll->verticalScrollBar()->maximum() > 0; }
 
-    // Every label and field of the worksheet lies inside the scroll area's
-    // viewport (across it, at least, when the grid scrolls), and the viewport
-    // inside the window with the worksheet's paddings. The grid gives out its
-    // widgets laid out, in view or not.
+    // Every label and field of the worksheet lies inside the view's viewport
+    // (across it, at least, when the sheet scrolls), and the viewport inside
+    // the window with the worksheet's paddings. The view places every row,
+    // in view or not.
     void expect_fits(const char* step) const {
         QCoreApplication::processEvents();
         QWidget* viewport = scroll->viewport();
@@ -59,24 +60,27 @@ protected:
         EXPECT_GE(in_window.top(), FRAME_PADDING) << step;
         EXPECT_LE(in_window.right(), root->width() - 1 - FRAME_PADDING) << step;
         EXPECT_LE(in_window.bottom(), root->height() - 1) << step;
-        WorksheetGrid& grid = app->worksheet_grid();
-        for (int row = 0; row < grid.row_count(); ++row)
-            for (int column = 0; column < 3; ++column)
-                if (QWidget* w = grid.cell(row, column))
-                    expect_inside(viewport, w, step);
+        const SheetModel& sheet = app->sheet();
+        for (int row = 0; row < sheet.row_count(); ++row)
+            for (int column = 0; column < SheetModel::COLUMNS; ++column)
+                if (const QModelIndex index = sheet.index(row, column); !index.data().isNull())
+                    expect_inside(viewport, index, step);
         EXPECT_LE(root->frameGeometry().height(), root->screen()->availableGeometry().height())
             << step;
     }
-    void expect_inside(QWidget* viewport, QWidget* w, const char* step) const {
-        const QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
+    void expect_inside(QWidget* viewport, const QModelIndex& index, const char* step) const {
+        QRect r = scroll->visualRect(index);
+        const std::optional<Field> field = app->sheet().field_at(index);
+        if (field)
+            r = static_cast<SheetDelegate*>(scroll->itemDelegate())->field_rect(r, *field);
         EXPECT_GE(r.left(), 0) << step;
         EXPECT_LE(r.right(), viewport->width() - 1) << step;
         if (!scrolls()) {
             EXPECT_GE(r.top(), 0) << step;
             EXPECT_LE(r.bottom(), viewport->height() - 1) << step;
         }
-        if (auto* label = qobject_cast<QLabel*>(w)) { // no text clipped
-            EXPECT_GE(w->width(), QLabel(label->text()).sizeHint().width()) << step;
+        if (!field) { // no text clipped
+            EXPECT_GE(r.width(), QLabel(index.data().toString()).sizeHint().width()) << step;
         }
     }
 
@@ -85,7 +89,7 @@ protected:
     FakeDesktop desktop;
     QPointer<QWidget> root;
     std::unique_ptr<IngredientApp> app;
-    QScrollArea* scroll = nullptr;
+    SheetView* scroll = nullptr;
 };
 
 } // namespace

@@ -19,9 +19,3 @@ TEST(WorksheetLayout, ColumnsAreAsWideAsTheirWidestWidget) {
     for (const Case& c : cases)
         EXPECT_EQ(lay_out_columns(c.measures), c.columns) << c.name;
 }
-
-TEST(WorksheetLayout, BlocksHoldSixtyFourRowsEach) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {3, 1}, {64, 1}, {65, 2}, {2003, 32}};
-    for (const auto& [rows, blocks] : cases)
-        EXPECT_EQ(block_count(rows), blocks) << rows;
-}
