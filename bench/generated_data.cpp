@@ -138,4 +138,16 @@ bool write_generated_data(const QString& dir) {
            write_file(folder.filePath(RECIPES_FILE), "recipes", RECIPES, recipe);
 }
 
+ReferenceData with_rows(ReferenceData data, int rows) {
+    for (Lang lang : LANGUAGES) {
+        QStringList& names = data.INGREDIENTS[index_of(lang)];
+        const qsizetype given = names.size();
+        names.reserve(rows);
+        for (qsizetype i = given; i < rows && given > 0; ++i)
+            names << names[i % given] + u'/' + QString::number(i / given);
+    }
+    data.INGREDIENT_MAPS = NameMaps::build(data.INGREDIENTS);
+    return data;
+}
+
 } // namespace panuvo::bench

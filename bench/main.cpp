@@ -1,6 +1,7 @@
 // Measures the program against the toolkit's floor (a bare window with the
 // same rows): start-up, operations, reading the data files and peak memory,
-// at the shipped catalogue and at a generated one of 2,000 ingredients.
+// at the shipped catalogue, at a generated one of 2,000 ingredients and at
+// that one lengthened in memory to 20,000.
 // Prints Google Benchmark's table, then each goal with the median it
 // concerns. "--write-generated=DIR" only writes the generated data files.
 #include "bench/registrations.h"
@@ -14,15 +15,26 @@
 #include <algorithm>
 #include <iostream>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
 using namespace panuvo;
+
+constexpr int LARGEST_ROWS = 20'000;
 using namespace panuvo::bench;
 
 // The medians of every benchmark's time ("ms") and counters, by name.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only: a log or a pipe gets plain text.
+    CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    std::optional<double> median(const std::string& benchmark, const std::string& figure) const {
+        const auto found = medians.find(benchmark);
+        if (found == medians.end() || !found->second.contains(figure))
+            return std::nullopt;
+        return found->second.at(figure);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
@@ -68,19 +80,19 @@ void print_goals(const std::vector<std::string>& labels, const CollectingReporte
               << "| Benchmark | Figure | Median | Goal |\n|---|---|---|---|\n";
     for (const std::string& label : labels)
         for (const Goal& goal : goals_of(label)) {
-            const auto found = reporter.medians.find(goal.benchmark);
-            if (found == reporter.medians.end() || !found->second.contains(goal.figure))
+            const std::optional<double> median = reporter.median(goal.benchmark, goal.figure);
+            if (!median)
                 continue;
-            const double median = found->second.at(goal.figure);
-            std::cout << "| " << goal.benchmark << " | " << goal.figure << " | " << median
+            std::cout << "| " << goal.benchmark << " | " << goal.figure << " | " << *median
                       << " | <= " << goal.at_most << ": "
-                      << (median <= goal.at_most ? "met" : "**missed**") << " |\n";
+                      << (*median <= goal.at_most ? "met" : "**missed**") << " |\n";
         }
 }
 
-// The actions whose time, with their repaint, should not grow with the
-// catalogue: at 2,000 rows at most twice the shipped catalogue's, in the
-// same run. The total, which reads every row, within a 60 Hz frame.
+// The actions a person waits for, whose time with its repaint should not
+// grow with the catalogue: at 2,000 rows at most 1.5 times the shipped
+// catalogue's, in the same run, and at 20,000 rows within a 60 Hz frame, as
+// the total, which reads every row, is too.
 constexpr std::string_view SCALING_ACTIONS[] = {"reset_values",
                                                 "rescale_values",
                                                 "set_language",
@@ -88,33 +100,64 @@ constexpr std::string_view SCALING_ACTIONS[] = {"reset_values",
                                                 "enter_in_multiplication_window",
                                                 "choose_in_recipe_window",
                                                 "open_multiplication_window"};
-constexpr double SCALING_GOAL = 2;
+constexpr double SCALING_GOAL = 1.5;
 constexpr double FRAME_MS = 1000.0 / 60;
+// Start-up to the painted window and the peak memory at the largest
+// catalogue, against the shipped one's.
+constexpr double LARGEST_GOAL = 1.3;
 
-void print_scaling(const std::string& small, const std::string& large,
+std::string verdict(bool met) {
+    return met ? "met" : "**missed**";
+}
+
+void print_scaling(const std::string& small, const std::string& large, const std::string& largest,
                    const CollectingReporter& reporter) {
-    const auto ms_of = [&reporter](const std::string& benchmark) -> std::optional<double> {
-        const auto found = reporter.medians.find(benchmark);
-        if (found == reporter.medians.end() || !found->second.contains("ms"))
-            return std::nullopt;
-        return found->second.at("ms");
-    };
     std::cout << "\n| Operation, with its repaint | " << small << " (ms) | " << large << " (ms) | "
-              << large << " / " << small << " | Goal |\n|---|---|---|---|---|\n";
+              << largest << " (ms) | " << large << " / " << small << " | Goal |\n"
+              << "|---|---|---|---|---|---|\n";
     for (const Operation& operation : make_operations()) {
-        const std::optional<double> a = ms_of("op/" + operation.name + "/" + small);
-        const std::optional<double> b = ms_of("op/" + operation.name + "/" + large);
-        if (!a || !b)
+        const auto a = reporter.median("op/" + operation.name + "/" + small, "ms");
+        const auto b = reporter.median("op/" + operation.name + "/" + large, "ms");
+        const auto c = reporter.median("op/" + operation.name + "/" + largest, "ms");
+        if (!a || !b || !c)
             continue;
         const double ratio = *b / *a;
         std::string goal;
         if (std::ranges::find(SCALING_ACTIONS, operation.name) != std::end(SCALING_ACTIONS))
-            goal = "<= 2x: " + std::string(ratio <= SCALING_GOAL ? "met" : "**missed**");
+            goal = "<= 1.5x and <= 16.7 ms: " + verdict(ratio <= SCALING_GOAL && *c <= FRAME_MS);
         else if (operation.name == "calculate_total")
-            goal = "<= 16.7 ms: " + std::string(*b <= FRAME_MS ? "met" : "**missed**");
-        std::cout << "| " << operation.name << " | " << *a << " | " << *b << " | " << ratio << " | "
-                  << goal << " |\n";
+            goal = "<= 16.7 ms: " + verdict(*c <= FRAME_MS);
+        std::cout << "| " << operation.name << " | " << *a << " | " << *b << " | " << *c << " | "
+                  << ratio << " | " << goal << " |\n";
     }
+    std::cout << "\n| Figure | " << small << " | " << largest << " | " << largest << " / " << small
+              << " | Goal |\n|---|---|---|---|---|\n";
+    const std::pair<std::string, std::string> figures[] = {{"startup/", "ms"},
+                                                           {"fresh_startup/", "peak_mib"}};
+    for (const auto& [group, figure] : figures) {
+        const auto a = reporter.median(group + small, figure);
+        const auto c = reporter.median(group + largest, figure);
+        if (!a || !c)
+            continue;
+        std::cout << "| " << group << " " << figure << " | " << *a << " | " << *c << " | "
+                  << *c / *a << " | <= 1.3x: " << verdict(*c / *a <= LARGEST_GOAL) << " |\n";
+    }
+}
+
+void label_rows(BenchCatalogue& catalogue) {
+    AppOnScreen shown(catalogue.data);
+    const SheetModel& sheet = shown.app->sheet();
+    catalogue.row_labels.clear();
+    for (int row = 0; row < sheet.row_count(); ++row)
+        catalogue.row_labels << sheet.label(row);
+}
+
+// The generated catalogue lengthened in memory, past the files' size limit.
+BenchCatalogue lengthened(const BenchCatalogue& base, int rows) {
+    BenchCatalogue catalogue{std::to_string(rows), base.dir, with_rows(base.data, rows),
+                             base.xml_bytes,       {},       rows};
+    label_rows(catalogue);
+    return catalogue;
 }
 
 std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QString& dir) {
@@ -126,10 +169,7 @@ std::optional<BenchCatalogue> load_catalogue(const std::string& label, const QSt
     BenchCatalogue catalogue{label, dir, std::move(loaded).value(), 0, {}};
     for (const QString& name : {INGREDIENTS_FILE, CONVERSIONS_FILE, RECIPES_FILE})
         catalogue.xml_bytes += QFileInfo(data_file_path(dir, name)).size();
-    AppOnScreen shown(catalogue.data);
-    const WorksheetGrid& grid = shown.app->worksheet_grid();
-    for (int row = 0; row < grid.row_count(); ++row)
-        catalogue.row_labels << grid.label(row);
+    label_rows(catalogue);
     return catalogue;
 }
 
@@ -153,13 +193,14 @@ int main(int argc, char** argv) {
     const auto large = shipped ? load_catalogue("2000", generated.path()) : std::nullopt;
     if (!large)
         return 1;
+    const BenchCatalogue largest = lengthened(*large, LARGEST_ROWS);
     for (const Registration registration : REGISTRATIONS)
-        registration({&*shipped, &*large});
+        registration({&*shipped, &*large, &largest});
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     close_operation_windows();
     print_goals({shipped->label, large->label}, reporter);
-    print_scaling(shipped->label, large->label, reporter);
+    print_scaling(shipped->label, large->label, largest.label, reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,6 @@
 // The user operations on a main window with every amount field filled (the
 // worst case): the call alone (counter call_ms) and the call with the layout
-// and repaint work it leaves behind (the time). Their floor: the bare
-// window's line edits, in blocks as the worksheet's, each given a new text.
+// and repaint work it leaves behind (the time).
 #include "bench/registrations.h"
 #include "bench/windows.h"
 
@@ -51,30 +50,24 @@ SheetListing long_listing(const IngredientApp& app) {
 }
 
 // Times `run` and the work it leaves behind until the last paint; `setup`
-// runs untimed first, and so does `catch_up`, which waits until the rows out
-// of view have caught up (counter catch_up_ms, from the start of the run).
-template <class Setup, class Run, class CatchUp>
-void measure_with_repaint(benchmark::State& state, Setup setup, Run run, CatchUp catch_up) {
+// runs untimed first. Nothing is left for the idle event loop afterwards, so
+// an iteration costs its setup and what it measures.
+template <class Setup, class Run>
+void measure_with_repaint(benchmark::State& state, Setup setup, Run run) {
     double call_ms = 0;
-    double catch_up_ms = 0;
     for (auto _ : state) {
         setup();
         settle();
-        catch_up();
         const Clock::time_point start = Clock::now();
         const bool ok = run();
         const Clock::time_point called = Clock::now();
         const Clock::time_point painted = std::max(called, settle());
-        catch_up();
         if (!ok)
             return state.SkipWithError("the operation failed");
         call_ms += ms_between(start, called);
-        catch_up_ms += ms_between(start, Clock::now());
         state.SetIterationTime(ms_between(start, painted) / 1e3);
     }
     state.counters["call_ms"] = benchmark::Counter(call_ms, benchmark::Counter::kAvgIterations);
-    state.counters["catch_up_ms"] =
-        benchmark::Counter(catch_up_ms, benchmark::Counter::kAvgIterations);
 }
 
 // One main window at a time, kept for the operations of its catalogue: two
@@ -99,28 +92,10 @@ void run_operation(benchmark::State& state, const BenchCatalogue& catalogue,
     IngredientApp& app = *window.app;
     operation.prepare(app);
     measure_with_repaint(
-        state, [&] { operation.setup(app); }, [&] { return operation.run(app); },
-        [&] { wait_for_catch_up(app); });
+        state, [&] { operation.setup(app); }, [&] { return operation.run(app); });
     // The next benchmark finds the main window unlocked.
     close_windows(app);
     settle();
-}
-
-void rewrite_floor_fields(benchmark::State& state, const BenchCatalogue& catalogue) {
-    const std::unique_ptr<QWidget> window = floor_window(catalogue.row_labels, true);
-    if (!shown_and_painted(window.get(), [&] { window->show(); }))
-        return state.SkipWithError("the floor window was not painted");
-    const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
-    bool flip = false;
-    measure_with_repaint(
-        state, [] {},
-        [&] {
-            flip = !flip;
-            for (QLineEdit* field : fields)
-                field->setText(flip ? QStringLiteral("25.0") : QStringLiteral("12.5"));
-            return true;
-        },
-        [] {});
 }
 
 } // namespace
@@ -135,8 +110,8 @@ std::vector<Operation> make_operations() {
         {"calculate_total", fill_every_row,
          [flip](IngredientApp& app) {
              *flip = !*flip;
-             app.worksheet_grid().set_text(0, Field::amount,
-                                           *flip ? QStringLiteral("1") : QStringLiteral("2"));
+             app.sheet().set_text(0, Field::amount,
+                                  *flip ? QStringLiteral("1") : QStringLiteral("2"));
          },
          [](IngredientApp& app) { return app.calculate_total(), true; }},
         {"reset_values", nothing, fill_every_row,
@@ -219,9 +194,6 @@ void register_operations(const Catalogues& catalogues) {
             benchmark::RegisterBenchmark(("op/" + name + "/" + catalogue.label).c_str(), measure))
             ->UseManualTime();
     };
-    for (const BenchCatalogue* each : catalogues)
-        add(*each, "floor_every_field_rewritten",
-            [each](benchmark::State& state) { rewrite_floor_fields(state, *each); });
     for (const Operation& operation : make_operations())
         for (const BenchCatalogue* each : catalogues)
             add(*each, operation.name, [each, operation](benchmark::State& state) {

@@ -19,11 +19,14 @@ namespace panuvo::bench {
 
 // A set of the three data files the benchmarks run the program on.
 struct BenchCatalogue {
-    std::string label; // "shipped" or "2000", as the benchmark names show it
+    std::string label; // "shipped", "2000" or "20000", as the benchmark names show it
     QString dir;
     ReferenceData data;
     qint64 xml_bytes = 0;   // of the three files together
     QStringList row_labels; // the worksheet's label texts, for the floor windows
+    // The ingredients the files' are lengthened to in memory, or 0: the
+    // data files keep their size limit, the worksheet is measured beyond it.
+    int rows = 0;
 };
 
 // The catalogues the benchmarks run on, the shipped one first.
@@ -61,6 +64,9 @@ std::optional<int> run_as_fresh_process(int argc, char** argv,
 // A catalogue of 2,000 ingredients and 200 recipes made from a short word
 // list, as the three data files in `dir`; false when one cannot be written.
 bool write_generated_data(const QString& dir);
+// `data` with its ingredient lists lengthened to `rows` names in every
+// language, by further numbered grades of its own names, and their maps.
+ReferenceData with_rows(ReferenceData data, int rows);
 
 // One user operation as the benchmarks run it on a main window.
 struct Operation {

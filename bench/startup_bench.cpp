@@ -28,6 +28,7 @@ namespace {
 
 const QString PROGRAM_FLAG = QStringLiteral("--fresh-program=");
 const QString FLOOR_FLAG = QStringLiteral("--fresh-floor=");
+const QString ROWS_FLAG = QStringLiteral("--fresh-rows=");
 // New processes of each window, started in pairs, of which the median
 // counts: a fresh start-up varies by a few percent from one to the next.
 constexpr int FRESH_RUNS = 31;
@@ -45,27 +46,35 @@ double program_startup_ms(const ReferenceData& data, Clock::time_point start,
 }
 
 double floor_startup_ms(const QStringList& labels, Clock::time_point start) {
-    const std::unique_ptr<QWidget> window = floor_window(labels, false);
+    const std::unique_ptr<QWidget> window = floor_window(labels);
     const std::optional<Clock::time_point> painted =
         shown_and_painted(window.get(), [&] { window->show(); });
     return painted ? ms_between(start, *painted) : -1;
 }
 
+// A catalogue lengthened in memory is measured against the shipped one, not
+// against a floor of 40,000 widgets.
 void in_process(benchmark::State& state, const BenchCatalogue& catalogue) {
     double floor_sum = 0, program_sum = 0;
     bool floor_first = false;
+    const bool with_floor = catalogue.rows == 0;
+    const auto floor_ms = [&] {
+        return with_floor ? floor_startup_ms(catalogue.row_labels, Clock::now()) : 1.0;
+    };
     for (auto _ : state) {
         floor_first = !floor_first;
-        double floor = floor_first ? floor_startup_ms(catalogue.row_labels, Clock::now()) : 0;
+        double floor = floor_first ? floor_ms() : 0;
         const double program = program_startup_ms(catalogue.data, Clock::now());
         if (!floor_first)
-            floor = floor_startup_ms(catalogue.row_labels, Clock::now());
+            floor = floor_ms();
         if (program < 0 || floor < 0)
             return state.SkipWithError("a window was not painted");
         floor_sum += floor;
         program_sum += program;
         state.SetIterationTime(program / 1e3);
     }
+    if (!with_floor)
+        return;
     state.counters["floor_ms"] = benchmark::Counter(floor_sum, benchmark::Counter::kAvgIterations);
     state.counters["x_floor"] = program_sum / floor_sum;
 }
@@ -84,10 +93,10 @@ double peak_mib() {
 }
 
 // Runs this program as a fresh process; its "key value" lines.
-std::map<std::string, double> fresh_figures(const QString& flag) {
+std::map<std::string, double> fresh_figures(const QStringList& flags) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), {flag});
+    process.start(QCoreApplication::applicationFilePath(), flags);
     std::map<std::string, double> figures;
     if (!process.waitForFinished(PROCESS_LIMIT_MS) || process.exitCode() != 0)
         return figures;
@@ -103,23 +112,29 @@ void fresh(benchmark::State& state, const BenchCatalogue& catalogue, bool& floor
     if (!labels.open() || labels.write(catalogue.row_labels.join(u'\n').toUtf8()) < 0 ||
         !labels.flush())
         return state.SkipWithError("cannot write the floor's labels");
+    const bool with_floor = catalogue.rows == 0;
+    QStringList program_flags{PROGRAM_FLAG + catalogue.dir};
+    if (!with_floor)
+        program_flags << ROWS_FLAG + QString::number(catalogue.rows);
     for (auto _ : state) {
         floor_first = !floor_first;
         std::map<std::string, double> floor;
-        if (floor_first)
-            floor = fresh_figures(FLOOR_FLAG + labels.fileName());
-        auto program = fresh_figures(PROGRAM_FLAG + catalogue.dir);
-        if (!floor_first)
-            floor = fresh_figures(FLOOR_FLAG + labels.fileName());
-        if (program.size() != 3 || floor.size() != 2)
+        if (floor_first && with_floor)
+            floor = fresh_figures({FLOOR_FLAG + labels.fileName()});
+        auto program = fresh_figures(program_flags);
+        if (!floor_first && with_floor)
+            floor = fresh_figures({FLOOR_FLAG + labels.fileName()});
+        if (program.size() != 3 || (with_floor && floor.size() != 2))
             return state.SkipWithError("a fresh process failed");
         state.SetIterationTime(program["startup_ms"] / 1e3);
+        state.counters["peak_mib"] = program["peak_mib"];
+        state.counters["peak_after_operations_mib"] = program["peak_after_operations_mib"];
+        if (!with_floor)
+            continue;
         state.counters["floor_ms"] = floor["startup_ms"];
         state.counters["x_floor"] = program["startup_ms"] / floor["startup_ms"];
-        state.counters["peak_mib"] = program["peak_mib"];
         state.counters["floor_peak_mib"] = floor["peak_mib"];
         state.counters["x_floor_peak"] = program["peak_mib"] / floor["peak_mib"];
-        state.counters["peak_after_operations_mib"] = program["peak_after_operations_mib"];
     }
 }
 
@@ -130,7 +145,9 @@ void report(const char* key, double value) {
 } // namespace
 
 std::optional<int> run_as_fresh_process(int argc, char** argv, Clock::time_point main_entered) {
-    const QString flag = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString flag = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString rows_flag = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int rows = rows_flag.startsWith(ROWS_FLAG) ? rows_flag.mid(ROWS_FLAG.size()).toInt() : 0;
     const bool program = flag.startsWith(PROGRAM_FLAG);
     if (!program && !flag.startsWith(FLOOR_FLAG))
         return std::nullopt;
@@ -148,7 +165,8 @@ std::optional<int> run_as_fresh_process(int argc, char** argv, Clock::time_point
     const auto loaded = load_reference_data(path);
     if (!loaded.ok())
         return 2;
-    report("startup_ms", program_startup_ms(loaded.value(), main_entered, [](IngredientApp& app) {
+    const ReferenceData data = rows > 0 ? with_rows(loaded.value(), rows) : loaded.value();
+    report("startup_ms", program_startup_ms(data, main_entered, [](IngredientApp& app) {
                report("peak_mib", peak_mib());
                for (const Operation& operation : make_operations()) {
                    operation.prepare(app);

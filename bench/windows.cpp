@@ -16,7 +16,6 @@ namespace {
 
 constexpr int PAINT_LIMIT_MS = 10'000;
 constexpr int WINDOW_FRAME_ALLOWANCE = 40; // px of title bar and borders, as the program keeps
-constexpr int BLOCK_ROWS = 64;             // rows per block, as the program's worksheet
 
 // Counts the paint events of one window and of every widget.
 struct PaintCounter : QObject {
@@ -59,16 +58,6 @@ QWidget* grid_of(const QStringList& labels) {
     return holder;
 }
 
-QWidget* blocks_of(const QStringList& labels) {
-    auto* holder = new QWidget;
-    auto* stack = new QVBoxLayout(holder);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
-    for (qsizetype first = 0; first < labels.size(); first += BLOCK_ROWS)
-        stack->addWidget(grid_of(labels.mid(first, BLOCK_ROWS)));
-    return holder;
-}
-
 } // namespace
 
 std::optional<Clock::time_point> shown_and_painted(const QWidget* window,
@@ -92,13 +81,6 @@ Clock::time_point settle() {
     return counter.last_paint;
 }
 
-void wait_for_catch_up(IngredientApp& app) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!app.worksheet_grid().caught_up() && waited.elapsed() < PAINT_LIMIT_MS)
-        QCoreApplication::processEvents();
-}
-
 AppOnScreen::AppOnScreen(const ReferenceData& data) : root(new QWidget) {
     root->setObjectName(QStringLiteral("main_window"));
     const std::optional<Clock::time_point> shown = shown_and_painted(root, [&] {
@@ -114,17 +96,20 @@ AppOnScreen::~AppOnScreen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// As one change of the sheet, as an operation writes it.
 void fill_every_row(IngredientApp& app) {
-    WorksheetGrid& grid = app.worksheet_grid();
-    for (int row = 0; row < grid.row_count(); ++row) {
-        grid.set_text(row, Field::amount, QString::number(row % 97 + 0.5));
-        grid.set_enabled(row, Field::amount, true);
+    SheetModel& sheet = app.sheet();
+    sheet.begin_changes();
+    for (int row = 0; row < sheet.row_count(); ++row) {
+        sheet.set_text(row, Field::amount, QString::number(row % 97 + 0.5));
+        sheet.set_enabled(row, Field::amount, true);
     }
+    sheet.end_changes();
 }
 
-std::unique_ptr<QWidget> floor_window(const QStringList& labels, bool in_blocks) {
+std::unique_ptr<QWidget> floor_window(const QStringList& labels) {
     auto window = std::make_unique<QWidget>();
-    QWidget* rows = in_blocks ? blocks_of(labels) : grid_of(labels);
+    QWidget* rows = grid_of(labels);
     auto* scroll = new QScrollArea(window.get());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

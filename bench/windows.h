@@ -30,9 +30,6 @@ std::optional<Clock::time_point> shown_and_painted(const QWidget* window,
 // paint, or of the call when nothing was painted: work the event loop does
 // while it idles afterwards is no part of what the user waits for.
 Clock::time_point settle();
-// Processes events until the worksheet's rows out of view have caught up
-// with their texts and layout, as the idle event loop brings them.
-void wait_for_catch_up(IngredientApp& app);
 
 // Boxes never shown, prompts cancelled, a desktop that takes every file and
 // URL: a measured operation never waits for a user.
@@ -64,8 +61,7 @@ void fill_every_row(IngredientApp& app);
 
 // The floor: the least the toolkit does to show the same worksheet, one
 // QLabel and one QLineEdit per label text, packed as the program packs its
-// rows and scrolling once taller than the screen. `in_blocks` stacks them in
-// blocks of 64 rows with a grid each, as the worksheet does. Not yet shown.
-std::unique_ptr<QWidget> floor_window(const QStringList& labels, bool in_blocks);
+// rows and scrolling once taller than the screen. Not yet shown.
+std::unique_ptr<QWidget> floor_window(const QStringList& labels);
 
 } // namespace panuvo::bench
