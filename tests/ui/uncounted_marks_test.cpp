@@ -23,11 +23,12 @@ protected:
         EXPECT_EQ(noted, inside.red() - inside.green() > 40) << row.toStdString();
         return noted;
     }
-    // The colour drawn inside a field, right of its text.
+    // The colour drawn inside a field, at its right and above its text,
+    // which a long number fills to the edge.
     QColor pixel_inside(const FieldRef& field) const {
         const QImage image = view_image();
         const QRect area = field_area(field);
-        return image.pixelColor(area.right() - 4, area.center().y());
+        return image.pixelColor(area.right() - 4, area.top() + 4);
     }
     QRect field_area(const FieldRef& field) const {
         const auto* delegate = static_cast<SheetDelegate*>(app->sheet_view->itemDelegate());
