@@ -21,6 +21,10 @@ namespace {
 
 constexpr double NEW_TOTAL = 5000; // g
 constexpr int PDF_LINES = 1000;
+// Runs per repetition, of which the mean counts: a time of its own for each,
+// not as many as fill 0.2 s, which for a call of 30 us took thousands of
+// runs, each with its setup and its settling.
+constexpr int OPERATION_RUNS = 20;
 
 void nothing(IngredientApp&) {}
 
@@ -192,6 +196,7 @@ void register_operations(const Catalogues& catalogues) {
     const auto add = [](const BenchCatalogue& catalogue, const std::string& name, auto measure) {
         configured(
             benchmark::RegisterBenchmark(("op/" + name + "/" + catalogue.label).c_str(), measure))
+            ->Iterations(OPERATION_RUNS)
             ->UseManualTime();
     };
     for (const Operation& operation : make_operations())

@@ -32,6 +32,8 @@ const QString ROWS_FLAG = QStringLiteral("--fresh-rows=");
 // New processes of each window, started in pairs, of which the median
 // counts: a fresh start-up varies by a few percent from one to the next.
 constexpr int FRESH_RUNS = 31;
+// Windows built per repetition in process, the program's and the floor's.
+constexpr int STARTUPS = 5;
 constexpr int PROCESS_LIMIT_MS = 60'000;
 
 // Shows the window, returns the ms from `start` until it is painted; -1 when
@@ -185,6 +187,7 @@ void register_startup(const Catalogues& catalogues) {
         configured(benchmark::RegisterBenchmark(
                        ("startup/" + catalogue.label).c_str(),
                        [each](benchmark::State& state) { in_process(state, *each); }))
+            ->Iterations(STARTUPS)
             ->UseManualTime();
         auto floor_first = std::make_shared<bool>(false);
         benchmark::RegisterBenchmark(

@@ -11,7 +11,11 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace panuvo {
 
@@ -21,13 +25,63 @@ constexpr int AMOUNT_CHARS = 10;
 constexpr int EXTRA_NAME_CHARS = 15;
 constexpr int MIN_WORKSHEET_HEIGHT = 60; // px: a few rows stay visible
 
-// The width a label asks for to show each of `texts` on one line, as QLabel
-// measures it (the text's advance, rounded up), of the widest.
-int widest_text(const QFont& font, const QStringList& texts) {
+constexpr int KERNING_ALLOWANCE =
+    2;                          // px a name may shape wider than its glyphs' advances add up to
+constexpr int MOST_SHAPED = 64; // names measured exactly, of the widest by their glyphs
+
+// The advances of single characters, looked up once each.
+class CharAdvances {
+public:
+    explicit CharAdvances(const QFontMetricsF& metrics) : metrics_(metrics) { table_.fill(-1); }
+    qreal of(QChar c) {
+        if (c.unicode() >= table_.size())
+            return metrics_.horizontalAdvance(c);
+        qreal& kept = table_[c.unicode()];
+        if (kept < 0)
+            kept = metrics_.horizontalAdvance(c);
+        return kept;
+    }
+
+private:
+    const QFontMetricsF& metrics_;
+    std::array<qreal, 0x3000> table_; // Latin, Greek, Cyrillic and more
+};
+
+// The width a label asks for to show each of `texts` followed by " :" on
+// one line, as QLabel measures it (the shaped text's advance, rounded up), of
+// the widest. Shaping every name of a long catalogue takes longer than a
+// start-up may; the sum of a name's character advances tells which names
+// can be the widest, and only those are shaped.
+int widest_label_text(const QFont& font, const QStringList& names) {
     const QFontMetricsF metrics(font);
+    CharAdvances advances(metrics);
+    const QString tail = QStringLiteral(" :");
+    std::vector<std::pair<qreal, qsizetype>> sums;
+    sums.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        qreal sum = 0;
+        for (QChar c : names[i])
+            sum += advances.of(c);
+        sums.emplace_back(sum, i);
+    }
+    const auto shaped_end =
+        sums.begin() + std::min<qsizetype>(MOST_SHAPED + 1, qsizetype(sums.size()));
+    std::partial_sort(sums.begin(), shaped_end, sums.end(), std::greater<>());
+    sums.erase(shaped_end, sums.end());
+    const qreal tail_width = metrics.horizontalAdvance(tail);
     qreal widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text + QStringLiteral(" :")));
+    int shaped = 0;
+    for (const auto& [sum, i] : sums) {
+        const qreal at_most = sum + tail_width + KERNING_ALLOWANCE;
+        if (at_most < widest)
+            break;
+        // Many names of nearly one width: the rest are taken at their bound.
+        if (shaped++ == MOST_SHAPED) {
+            widest = at_most;
+            break;
+        }
+        widest = std::max(widest, metrics.horizontalAdvance(names[i] + tail));
+    }
     return int(std::ceil(widest));
 }
 
@@ -66,7 +120,7 @@ void IngredientApp::fit_worksheet_to_screen() {
 int IngredientApp::widest_label(Lang lang) {
     std::optional<int>& widest = widest_labels_[index_of(lang)];
     if (!widest)
-        widest = widest_text(sheet_view->font(), data_.INGREDIENTS[index_of(lang)]);
+        widest = widest_label_text(sheet_view->font(), data_.INGREDIENTS[index_of(lang)]);
     return *widest;
 }
 
