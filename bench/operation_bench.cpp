@@ -195,8 +195,8 @@ std::vector<Operation> make_operations() {
 void register_operations(const Catalogues& catalogues) {
     const auto add = [](const BenchCatalogue& catalogue, const std::string& name, auto measure) {
         configured(
-            benchmark::RegisterBenchmark(("op/" + name + "/" + catalogue.label).c_str(), measure))
-            ->Iterations(OPERATION_RUNS)
+            benchmark::RegisterBenchmark(("op/" + name + "/" + catalogue.label).c_str(), measure),
+            OPERATION_RUNS)
             ->UseManualTime();
     };
     for (const Operation& operation : make_operations())

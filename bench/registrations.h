@@ -34,8 +34,9 @@ using Catalogues = std::vector<const BenchCatalogue*>;
 
 // Every benchmark repeats this often and reports the median.
 inline constexpr int REPETITIONS = 5;
-// The settings the benchmarks share: milliseconds, repetitions, medians.
-benchmark::internal::Benchmark* configured(benchmark::internal::Benchmark* b);
+// The settings the benchmarks share: milliseconds, repetitions, medians;
+// `iterations` per repetition, or as many as fill 0.2 s.
+benchmark::internal::Benchmark* configured(benchmark::internal::Benchmark* b, int iterations = 0);
 
 // "startup/<catalogue>": the program's window against the floor's, in
 // process; "fresh_startup/<catalogue>": each in a new process, from main()

@@ -17,11 +17,12 @@
 
 namespace panuvo::bench {
 
-benchmark::internal::Benchmark* configured(benchmark::internal::Benchmark* b) {
-    return b->Unit(benchmark::kMillisecond)
-        ->MinTime(0.2)
-        ->Repetitions(REPETITIONS)
-        ->ReportAggregatesOnly(true);
+benchmark::internal::Benchmark* configured(benchmark::internal::Benchmark* b, int iterations) {
+    if (iterations > 0)
+        b->Iterations(iterations);
+    else
+        b->MinTime(0.2);
+    return b->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 }
 
 namespace {
@@ -186,8 +187,8 @@ void register_startup(const Catalogues& catalogues) {
         const BenchCatalogue& catalogue = *each;
         configured(benchmark::RegisterBenchmark(
                        ("startup/" + catalogue.label).c_str(),
-                       [each](benchmark::State& state) { in_process(state, *each); }))
-            ->Iterations(STARTUPS)
+                       [each](benchmark::State& state) { in_process(state, *each); }),
+                   STARTUPS)
             ->UseManualTime();
         auto floor_first = std::make_shared<bool>(false);
         benchmark::RegisterBenchmark(
