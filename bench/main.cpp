@@ -91,10 +91,10 @@ void print_goals(const std::vector<std::string>& labels, const CollectingReporte
 
 // The actions a person waits for, whose time with its repaint should not
 // grow with the catalogue: at 2,000 rows at most 1.5 times the shipped
-// catalogue's, in the same run, and at 20,000 rows within a 60 Hz frame, as
-// the total, which reads every row, is too.
+// catalogue's, in the same run, and at 20,000 rows within a 60 Hz frame.
+// The total reads every row and a rescale computes every row's amount:
+// theirs grows with the rows, within a frame at 20,000.
 constexpr std::string_view SCALING_ACTIONS[] = {"reset_values",
-                                                "rescale_values",
                                                 "set_language",
                                                 "load_recipe",
                                                 "enter_in_multiplication_window",
@@ -125,15 +125,16 @@ void print_scaling(const std::string& small, const std::string& large, const std
         std::string goal;
         if (std::ranges::find(SCALING_ACTIONS, operation.name) != std::end(SCALING_ACTIONS))
             goal = "<= 1.5x and <= 16.7 ms: " + verdict(ratio <= SCALING_GOAL && *c <= FRAME_MS);
-        else if (operation.name == "calculate_total")
+        else if (operation.name == "calculate_total" || operation.name == "rescale_values")
             goal = "<= 16.7 ms: " + verdict(*c <= FRAME_MS);
         std::cout << "| " << operation.name << " | " << *a << " | " << *b << " | " << *c << " | "
                   << ratio << " | " << goal << " |\n";
     }
     std::cout << "\n| Figure | " << small << " | " << largest << " | " << largest << " / " << small
               << " | Goal |\n|---|---|---|---|---|\n";
-    const std::pair<std::string, std::string> figures[] = {{"startup/", "ms"},
-                                                           {"fresh_startup/", "peak_mib"}};
+    // The peak beyond the reference tables: the data files' reading aside.
+    const std::pair<std::string, std::string> figures[] = {
+        {"startup/", "ms"}, {"fresh_startup/", "peak_mib"}, {"fresh_startup/", "window_mib"}};
     for (const auto& [group, figure] : figures) {
         const auto a = reporter.median(group + small, figure);
         const auto c = reporter.median(group + largest, figure);

@@ -127,10 +127,11 @@ void fresh(benchmark::State& state, const BenchCatalogue& catalogue, bool& floor
         auto program = fresh_figures(program_flags);
         if (!floor_first && with_floor)
             floor = fresh_figures({FLOOR_FLAG + labels.fileName()});
-        if (program.size() != 3 || (with_floor && floor.size() != 2))
+        if (program.size() != 4 || (with_floor && floor.size() != 2))
             return state.SkipWithError("a fresh process failed");
         state.SetIterationTime(program["startup_ms"] / 1e3);
         state.counters["peak_mib"] = program["peak_mib"];
+        state.counters["window_mib"] = program["peak_mib"] - program["data_mib"];
         state.counters["peak_after_operations_mib"] = program["peak_after_operations_mib"];
         if (!with_floor)
             continue;
@@ -169,6 +170,8 @@ std::optional<int> run_as_fresh_process(int argc, char** argv, Clock::time_point
     if (!loaded.ok())
         return 2;
     const ReferenceData data = rows > 0 ? with_rows(loaded.value(), rows) : loaded.value();
+    // The tables read from the files, and built from them, before any window.
+    report("data_mib", peak_mib());
     report("startup_ms", program_startup_ms(data, main_entered, [](IngredientApp& app) {
                report("peak_mib", peak_mib());
                for (const Operation& operation : make_operations()) {

@@ -33,18 +33,27 @@ constexpr int MOST_SHAPED = 64; // names measured exactly, of the widest by thei
 class CharAdvances {
 public:
     explicit CharAdvances(const QFontMetricsF& metrics) : metrics_(metrics) { table_.fill(-1); }
-    qreal of(QChar c) {
-        if (c.unicode() >= table_.size())
-            return metrics_.horizontalAdvance(c);
-        qreal& kept = table_[c.unicode()];
-        if (kept < 0)
-            kept = metrics_.horizontalAdvance(c);
-        return kept;
+    // The sum of the advances of `text`'s characters.
+    qreal sum(const QString& text) {
+        qreal sum = 0;
+        const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+        for (const char16_t* end = c + text.size(); c != end; ++c) {
+            const float kept = *c < table_.size() ? table_[*c] : -1;
+            sum += kept >= 0 ? kept : look_up(*c);
+        }
+        return sum;
     }
 
 private:
+    qreal look_up(char16_t c) {
+        const qreal advance = metrics_.horizontalAdvance(QChar(c));
+        if (c < table_.size())
+            table_[c] = float(advance);
+        return advance;
+    }
+
     const QFontMetricsF& metrics_;
-    std::array<qreal, 0x3000> table_; // Latin, Greek, Cyrillic and more
+    std::array<float, 0x3000> table_; // Latin, Greek, Cyrillic and more
 };
 
 // The width a label asks for to show each of `texts` followed by " :" on
@@ -59,10 +68,7 @@ int widest_label_text(const QFont& font, const QStringList& names) {
     std::vector<std::pair<qreal, qsizetype>> sums;
     sums.reserve(std::size_t(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i) {
-        qreal sum = 0;
-        for (QChar c : names[i])
-            sum += advances.of(c);
-        sums.emplace_back(sum, i);
+        sums.emplace_back(advances.sum(names[i]), i);
     }
     const auto shaped_end =
         sums.begin() + std::min<qsizetype>(MOST_SHAPED + 1, qsizetype(sums.size()));
