@@ -180,15 +180,14 @@ void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
     forward_mouse(event);
 }
 
-bool SheetView::forward_mouse(QMouseEvent* event) {
+void SheetView::forward_mouse(QMouseEvent* event) {
     if (!mouse_target_)
-        return false;
+        return;
     const QPointF at = mouse_target_->mapFrom(viewport(), event->position());
     QMouseEvent moved(event->type(), at, event->scenePosition(), event->globalPosition(),
                       event->button(), event->buttons(), event->modifiers(),
                       event->pointingDevice());
     QApplication::sendEvent(mouse_target_, &moved);
-    return true;
 }
 
 } // namespace panuvo

@@ -55,7 +55,7 @@ private:
     // `forward`), or from the top (bottom) when `from` is none.
     QModelIndex next_field(const QModelIndex& from, bool forward) const;
     bool takes_typing(const QModelIndex& index) const;
-    bool forward_mouse(QMouseEvent* event);
+    void forward_mouse(QMouseEvent* event);
 
     SheetModel* sheet_;
     WorksheetMeasures measures_;
