@@ -147,10 +147,14 @@ void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
 void SheetView::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
                             const QList<int>& roles) {
     QTableView::dataChanged(top_left, bottom_right, roles);
+    setFocusPolicy(sheet_->enabled_fields() > 0 ? Qt::TabFocus : Qt::NoFocus);
     if (QLineEdit* open = editor(); open && !takes_typing(currentIndex()))
         closeEditor(open, QAbstractItemDelegate::NoHint);
-    setFocusPolicy(sheet_->enabled_fields() > 0 ? Qt::TabFocus : Qt::NoFocus);
 }
+
+// Typing goes into a field's line edit; the view itself has no rows to
+// find by their first letters.
+void SheetView::keyboardSearch(const QString&) {}
 
 // A press on a field opens it and goes on to its line edit, which places
 // the cursor; the press's move and release follow it there.
