@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 using namespace panuvo;
@@ -47,8 +48,10 @@ protected:
 } // namespace
 
 TEST_F(SheetAccessibility, EveryRowInViewIsALabelAndAnEditableTextNamedByItsRow) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
     type("Lait (ml)", "100");
     extra_name(2)->setText("Noix");
+    app->calc_btn->setFocus(); // every field drawn by the view
     const QStringList expected{"label Farine (g) :",
                                "text Farine (g) = 0 <- Farine (g) :",
                                "label Lait (ml) :",
@@ -71,6 +74,14 @@ TEST_F(SheetAccessibility, EveryRowInViewIsALabelAndAnEditableTextNamedByItsRow)
     EXPECT_EQ(label->relations(QAccessible::Labelled)[0].first, face_of(amount("Lait (ml)")));
     app->set_language(Lang::DE);
     EXPECT_EQ(heard()[1], "text Mehl (g) = 0 <- Mehl (g) :");
+    // The field being edited is its line edit, in the field's place.
+    QLineEdit* editor = amount("Milch (ml)").edit();
+    QAccessibleInterface* edited = sheet_face()->child(3);
+    EXPECT_EQ(edited->object(), editor);
+    EXPECT_EQ(edited->parent(), sheet_face());
+    EXPECT_EQ(sheet_face()->indexOfChild(edited), 3);
+    EXPECT_EQ(edited->text(QAccessible::Name), "Milch (ml)");
+    EXPECT_EQ(edited->text(QAccessible::Value), "100");
 }
 
 // As a form-filling tool does: the text set through the interface is the
