@@ -35,16 +35,6 @@ void install_sheet_accessible() {
     QAccessible::installFactory(sheet_factory); // Qt keeps each factory once
 }
 
-void tell_field_focus(SheetView* view, const QModelIndex& index) {
-    if (!QAccessible::isActive() || !index.isValid())
-        return;
-    auto* sheet = static_cast<SheetAccessible*>(QAccessible::queryAccessibleInterface(view));
-    QAccessible::State changed;
-    changed.focused = true;
-    QAccessibleStateChangeEvent event(sheet->cell(index.row(), index.column()), changed);
-    QAccessible::updateAccessibility(&event);
-}
-
 SheetCellAccessible::SheetCellAccessible(SheetView* view, int row, int column)
     : view_(view), row_(row), column_(column) {}
 

@@ -17,10 +17,6 @@ class SheetView;
 // into it, as typing would.
 void install_sheet_accessible();
 
-// Tells assistive technologies that the field at `index` took or lost the
-// focus, which its line edit holds while it is edited.
-void tell_field_focus(SheetView* view, const QModelIndex& index);
-
 // One cell of the sheet: a label, or a field with its text.
 class SheetCellAccessible : public QAccessibleInterface,
                             public AccessibleReadOnlyText,

@@ -2,7 +2,6 @@
 
 #include "ui/field_mark.h"
 #include "ui/layout_helpers.h"
-#include "ui/sheet_accessible.h"
 #include "ui/sheet_field.h"
 #include "ui/sheet_view.h"
 
@@ -126,8 +125,6 @@ bool SheetDelegate::eventFilter(QObject* object, QEvent* event) {
         if (key == Qt::Key_Escape)
             return false;
     }
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        tell_field_focus(view_, view_->currentIndex());
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
