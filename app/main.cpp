@@ -1,10 +1,10 @@
 // Panuvo, a calculator of dough ingredients for bakers.
 #include "app/command_line.h"
-#include "ui/display_check.h"
-#include "ui/platform_start_guard.h"
-#include "ui/program.h"
-#include "ui/qt_desktop.h"
-#include "ui/qt_dialogs.h"
+#include "ui/platform/qt_desktop.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/startup/display_check.h"
+#include "ui/startup/platform_start_guard.h"
+#include "ui/startup/program.h"
 
 #include <QApplication>
 #include <csignal>

@@ -6,8 +6,8 @@
 
 #include "sharing/pdf_writer.h"
 #include "sharing/sheet_listing.h"
-#include "ui/multiplication_window.h"
-#include "ui/recipe_window.h"
+#include "ui/windows/multiplication_window.h"
+#include "ui/windows/recipe_window.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

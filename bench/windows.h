@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/desktop.h"
-#include "ui/dialogs.h"
 #include "ui/ingredient_app.h"
+#include "ui/platform/desktop.h"
+#include "ui/platform/dialogs.h"
 
 #include <QPointer>
 #include <QStringList>

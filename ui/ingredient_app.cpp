@@ -1,12 +1,12 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
-#include "ui/accessible_widgets.h"
-#include "ui/interface_locale.h"
+#include "ui/accessibility/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
-#include "ui/program_icon.h"
-#include "ui/sheet_view.h"
+#include "ui/platform/interface_locale.h"
+#include "ui/sheet/sheet_view.h"
+#include "ui/startup/program_icon.h"
 
 #include <QComboBox>
 #include <QLabel>

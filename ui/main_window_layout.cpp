@@ -2,10 +2,10 @@
 #include "ui/ingredient_app.h"
 
 #include "data/extra_rows.h"
-#include "ui/accessible_widgets.h"
+#include "ui/accessibility/accessible_widgets.h"
 #include "ui/language_menu.h"
 #include "ui/layout_helpers.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 #include "worksheet/extra_names.h"
 
 #include <QComboBox>

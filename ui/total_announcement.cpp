@@ -3,7 +3,7 @@
 // total spoken, while the focus stays on the button or field it was on.
 #include "ui/ingredient_app.h"
 
-#include "ui/accessible_announcement.h"
+#include "ui/accessibility/accessible_announcement.h"
 
 #include <QLabel>
 

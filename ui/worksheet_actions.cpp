@@ -4,7 +4,7 @@
 
 #include "data/extra_rows.h"
 #include "numbers/numbers.h"
-#include "ui/interface_locale.h"
+#include "ui/platform/interface_locale.h"
 #include "worksheet/extra_names.h"
 #include "worksheet/recipe_fill.h"
 #include "worksheet/total_decision.h"

@@ -3,9 +3,9 @@
 #include "ui/ingredient_app.h"
 
 #include "ui/layout_helpers.h"
-#include "ui/screen_fit.h"
-#include "ui/sheet_field.h"
-#include "ui/sheet_view.h"
+#include "ui/platform/screen_fit.h"
+#include "ui/sheet/sheet_field.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 
 #include "fakes.h"
 #include "ui/ingredient_app.h"
-#include "ui/qt_dialogs.h"
+#include "ui/platform/qt_dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

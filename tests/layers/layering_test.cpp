@@ -86,8 +86,8 @@ TEST(Layers, AnIncludeMayPointDownOrSidewaysOnly) {
     };
     const Case cases[] = {
         {"data", "data/xml_tree.h", true},      {"data", "numbers/numbers.h", true},
-        {"app", "ui/program.h", true},          {"data", "worksheet/recipe_fill.h", false},
-        {"texts", "numbers/numbers.h", false},  {"sharing", "ui/dialogs.h", false},
+        {"app", "ui/startup/program.h", true},  {"data", "worksheet/recipe_fill.h", false},
+        {"texts", "numbers/numbers.h", false},  {"sharing", "ui/platform/dialogs.h", false},
         {"ui", "tests/support/fakes.h", false}, {"ui", "moc_window.cpp", true},
     };
     for (const Case& c : cases)

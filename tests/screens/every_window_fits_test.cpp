@@ -6,9 +6,9 @@
 #include "data/reference_data.h"
 #include "fakes.h"
 #include "texts/texts.h"
-#include "ui/auto_close_message_box.h"
 #include "ui/ingredient_app.h"
-#include "ui/qt_dialogs.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/startup/auto_close_message_box.h"
 
 #include <QApplication>
 #include <QComboBox>

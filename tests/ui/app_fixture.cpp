@@ -3,7 +3,7 @@
 #include "data/extra_rows.h"
 #include "support/reference_data_of.h"
 #include "support/sample_catalogue.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "support/qt_printers.h"
-#include "ui/display_check.h"
-#include "ui/platform_start_guard.h"
+#include "ui/startup/display_check.h"
+#include "ui/startup/platform_start_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // not be the last client to leave before Qt connects.
 
 #include "support/virtual_display.h"
-#include "ui/display_check.h"
+#include "ui/startup/display_check.h"
 
 #include <array>
 #include <gtest/gtest.h>

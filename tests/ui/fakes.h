@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/desktop.h"
-#include "ui/dialogs.h"
+#include "ui/platform/desktop.h"
+#include "ui/platform/dialogs.h"
 
 #include <QStringList>
 #include <deque>

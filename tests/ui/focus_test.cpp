@@ -3,7 +3,7 @@
 // the focus must not stay on the close button, where one Space ends the
 // program.
 #include "app_fixture.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QListWidget>

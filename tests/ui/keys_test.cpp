@@ -2,7 +2,7 @@
 // types nothing, a click into a lone "0" selects it, Tab stops only where
 // something can be done, and the keypad's Enter is Enter.
 #include "app_fixture.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // interfaces, after a switch to German and to Dutch: roles, names, the
 // labels' relations and the fields' states.
 #include "app_fixture.h"
-#include "ui/sheet_accessible.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_accessible.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
 #include "data/extra_rows.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "ui/accessible_widgets.h"
-#include "ui/auto_close_message_box.h"
-#include "ui/component_check.h"
+#include "ui/accessibility/accessible_widgets.h"
+#include "ui/startup/auto_close_message_box.h"
+#include "ui/startup/component_check.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "fakes.h"
 #include "support/qt_printers.h"
 #include "support/temp_dir.h"
-#include "ui/program.h"
+#include "ui/startup/program.h"
 
 #include <QApplication>
 #include <QDir>

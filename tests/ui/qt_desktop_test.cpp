@@ -4,7 +4,7 @@
 // as xdg-open does while the viewer it started is open, one that crashes.
 #include "app_fixture.h"
 #include "support/temp_dir.h"
-#include "ui/qt_desktop.h"
+#include "ui/platform/qt_desktop.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The real dialogs, answered by a timer as soon as each one is open.
-#include "ui/qt_dialogs.h"
+#include "ui/platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // named by its row and labelled by its label, whose text is read and set
 // there, as one run of plain text.
 #include "app_fixture.h"
-#include "ui/sheet_accessible.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_accessible.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // the field clicked, the locked sheet takes no key, click or focus, and
 // what is drawn is what the model holds, in view or scrolled to.
 #include "app_fixture.h"
-#include "ui/sheet_delegate.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_delegate.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QPushButton>

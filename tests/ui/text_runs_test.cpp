@@ -2,8 +2,8 @@
 // rebuilds a field's line from its runs of text attributes, so a field must
 // hand its whole text out as one run, whatever the offset asked for.
 #include "app_fixture.h"
-#include "ui/sheet_accessible.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_accessible.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAccessible>
 #include <QDialog>

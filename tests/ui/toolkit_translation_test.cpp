@@ -1,7 +1,7 @@
 // Qt's own captions follow the program's language.
 #include "app_fixture.h"
 #include "support/temp_dir.h"
-#include "ui/toolkit_translation.h"
+#include "ui/platform/toolkit_translation.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

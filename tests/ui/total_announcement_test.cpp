@@ -2,7 +2,7 @@
 // writes a display, the new total once, announced by a notification that
 // shows itself anew, wherever the focus is.
 #include "app_fixture.h"
-#include "ui/accessible_announcement.h"
+#include "ui/accessibility/accessible_announcement.h"
 
 #include <QAccessible>
 #include <QApplication>

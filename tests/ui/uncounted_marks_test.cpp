@@ -1,9 +1,9 @@
 // Amounts that count for nothing are marked after each calculation, and the
 // mark changes nothing that any operation computes.
 #include "app_fixture.h"
-#include "ui/field_mark.h"
-#include "ui/sheet_delegate.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/field_mark.h"
+#include "ui/sheet/sheet_delegate.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,8 +3,8 @@
 // the window's edge.
 #include "app_fixture.h"
 
-#include "ui/sheet_delegate.h"
-#include "ui/sheet_view.h"
+#include "ui/sheet/sheet_delegate.h"
+#include "ui/sheet/sheet_view.h"
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScreen>

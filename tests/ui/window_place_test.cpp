@@ -1,4 +1,4 @@
-#include "ui/window_place.h"
+#include "ui/platform/window_place.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "ui/worksheet_layout.h"
+#include "ui/sheet/worksheet_layout.h"
 
 #include <gtest/gtest.h>
 
