@@ -74,15 +74,28 @@ void SheetDelegate::paint_field(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
+// Two line edits serve every field in turn, each kept when its field
+// closes: a screen reader hears the focus move from one to the other, where
+// a line edit made for each field and deleted after it reached the screen
+// reader as an object already gone.
 QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                      const QModelIndex& index) const {
-    auto* editor = new SheetField(parent);
-    editor->setFixedWidth(
+    QPointer<SheetField>& kept = editors_[next_editor_];
+    next_editor_ = 1 - next_editor_;
+    if (!kept || kept->parentWidget() != parent) {
+        kept = new SheetField(parent);
+        auto* self = const_cast<SheetDelegate*>(this);
+        SheetField* editor = kept;
+        connect(editor, &QLineEdit::textEdited, self,
+                [self, editor] { emit self->commitData(editor); });
+    }
+    kept->setFixedWidth(
         field_rect({}, sheet_of(index).field_at(index).value_or(Field::amount)).width());
-    auto* self = const_cast<SheetDelegate*>(this);
-    connect(editor, &QLineEdit::textEdited, self,
-            [self, editor] { emit self->commitData(editor); });
-    return editor;
+    return kept;
+}
+
+void SheetDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const {
+    editor->hide();
 }
 
 // Only what differs: a new text would end the field's own undo and move its

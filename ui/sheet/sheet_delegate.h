@@ -2,10 +2,13 @@
 
 #include "worksheet/sheet_model.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
+#include <array>
 
 namespace panuvo {
 
+class SheetField;
 class SheetView;
 
 // Draws the sheet's cells as the window's widgets look, from the model:
@@ -20,6 +23,7 @@ public:
                const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
@@ -40,6 +44,8 @@ private:
                      const QModelIndex& index, Field field) const;
 
     SheetView* view_;
+    mutable std::array<QPointer<SheetField>, 2> editors_;
+    mutable std::size_t next_editor_ = 0;
 };
 
 } // namespace panuvo
