@@ -63,3 +63,13 @@ TEST(WindowPlace, TheWholeFrameStaysInsideTheRoom) {
     for (const Case& c : cases)
         EXPECT_EQ(fit_window(c.room, DRAWN_FRAME, c.wanted, c.frame_at), c.place) << c.name;
 }
+
+// Margins measured while openbox's frame is still 1x1 px would size a window
+// for a screen larger than its own and leave it cut off where it stands.
+TEST(WindowPlace, OnlyAFinishedFrameIsTakenAsTheFrame) {
+    EXPECT_TRUE(frame_is_finished(QMargins(1, 20, 1, 5))) << "openbox";
+    EXPECT_TRUE(frame_is_finished(QMargins(0, 30, 0, 0))) << "a title bar alone";
+    EXPECT_FALSE(frame_is_finished(QMargins())) << "not framed yet";
+    EXPECT_FALSE(frame_is_finished(QMargins(0, 0, -359, -694))) << "a 1x1 frame";
+    EXPECT_FALSE(frame_is_finished(QMargins(1, 20, 1, -5))) << "one side short";
+}

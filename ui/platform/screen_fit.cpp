@@ -28,7 +28,7 @@ std::optional<QMargins> own_frame(const QWidget* window) {
     if (!window || !window->windowHandle())
         return std::nullopt;
     const QMargins margins = window->windowHandle()->frameMargins();
-    if (margins.isNull())
+    if (!frame_is_finished(margins))
         return std::nullopt;
     return margins;
 }

@@ -20,6 +20,11 @@ QRect room_for_windows(QRect screen, QRect available, bool panels_unseen) {
     return available;
 }
 
+bool frame_is_finished(QMargins measured) {
+    return !measured.isNull() && measured.left() >= 0 && measured.top() >= 0 &&
+           measured.right() >= 0 && measured.bottom() >= 0;
+}
+
 WindowPlace fit_window(QRect room, QMargins frame, QSize wanted, QPoint frame_at) {
     const int frame_x = frame.left() + frame.right();
     const int frame_y = frame.top() + frame.bottom();

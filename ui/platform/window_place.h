@@ -20,6 +20,14 @@ inline constexpr int UNSEEN_PANEL_ALLOWANCE = 48; // px
 // have panels the toolkit cannot see (`panels_unseen`).
 QRect room_for_windows(QRect screen, QRect available, bool panels_unseen);
 
+// Whether `measured`, the margins that the toolkit measured between a
+// window and its frame, are those of a finished frame. None at all is a
+// window not framed yet. A side below zero is a frame smaller than the
+// window it holds: openbox makes each frame 1x1 px, puts the window in it,
+// and only then gives the frame its size, and the toolkit may measure in
+// between.
+bool frame_is_finished(QMargins measured);
+
 // A window's size and place: the size of its content, without the frame,
 // and the top-left corner of its frame.
 struct WindowPlace {
