@@ -2,6 +2,7 @@
 // the keyboard is always in the window that can take it.
 #include "desktop/desktop_fixture.h"
 #include "desktop/x_session.h"
+#include "secondary_windows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -36,14 +37,7 @@ protected:
     }
     // Opens each secondary window in turn, once it is on screen and active.
     void for_each_window(const std::function<void(QWidget*)>& check) {
-        const std::function<QWidget*()> openers[] = {[this]() -> QWidget* {
-                                                         app->open_recipe_window();
-                                                         return app->recipe_window;
-                                                     },
-                                                     [this]() -> QWidget* {
-                                                         app->open_multiplication_window();
-                                                         return app->mult_window;
-                                                     }};
+        const auto openers = secondary_window_openers(*app);
         for (const auto& open : openers) {
             QWidget* window = open();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WAIT_MS));

@@ -5,6 +5,7 @@
 
 #include "data/reference_data.h"
 #include "fakes.h"
+#include "secondary_windows.h"
 #include "texts/texts.h"
 #include "ui/ingredient_app.h"
 
@@ -141,14 +142,7 @@ TEST_F(OnWeston, TheMainWindowStaysOnTheOutputAfterEachLanguageSwitch) {
 }
 
 TEST_F(OnWeston, EachSecondaryWindowAndItsButtons) {
-    const std::function<QWidget*()> openers[] = {[this]() -> QWidget* {
-                                                     app->open_recipe_window();
-                                                     return app->recipe_window;
-                                                 },
-                                                 [this]() -> QWidget* {
-                                                     app->open_multiplication_window();
-                                                     return app->mult_window;
-                                                 }};
+    const auto openers = secondary_window_openers(*app);
     for (const auto& open : openers) {
         QWidget* window = open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WAIT_MS));
@@ -171,14 +165,7 @@ TEST_F(OnWeston, EachSecondaryWindowAndItsButtons) {
 // back. No input device reaches a headless weston, so the test hands Qt
 // the activation that the click would give, and no window has the keyboard.
 TEST_F(OnWeston, AMinimisedSecondaryWindowComesBackWhenTheMainWindowIsActivated) {
-    const std::function<QWidget*()> openers[] = {[this]() -> QWidget* {
-                                                     app->open_recipe_window();
-                                                     return app->recipe_window;
-                                                 },
-                                                 [this]() -> QWidget* {
-                                                     app->open_multiplication_window();
-                                                     return app->mult_window;
-                                                 }};
+    const auto openers = secondary_window_openers(*app);
     for (const auto& open : openers) {
         QWidget* window = open();
         const QString title = window->windowTitle();
