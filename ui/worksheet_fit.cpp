@@ -35,16 +35,36 @@ public:
     explicit CharAdvances(const QFontMetricsF& metrics) : metrics_(metrics) { table_.fill(-1); }
     // The sum of the advances of `text`'s characters.
     qreal sum(const QString& text) {
+        const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* const end = begin + text.size();
+        const qreal known = known_sum(begin, end);
+        return known >= 0 ? known : sum_looking_up(begin, end);
+    }
+
+private:
+    // The sum from the table alone, or -1 if a character is not in it yet.
+    // Both loops add in the same order, to one sum; this one calls nothing
+    // and, kept apart, holds its sum in a register.
+    [[gnu::noinline]] qreal known_sum(const char16_t* c, const char16_t* end) const {
         qreal sum = 0;
-        const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
-        for (const char16_t* end = c + text.size(); c != end; ++c) {
+        for (; c != end; ++c) {
+            const float kept = *c < table_.size() ? table_[*c] : -1;
+            if (kept < 0)
+                return -1;
+            sum += kept;
+        }
+        return sum;
+    }
+
+    [[gnu::noinline]] qreal sum_looking_up(const char16_t* c, const char16_t* end) {
+        qreal sum = 0;
+        for (; c != end; ++c) {
             const float kept = *c < table_.size() ? table_[*c] : -1;
             sum += kept >= 0 ? kept : look_up(*c);
         }
         return sum;
     }
 
-private:
     qreal look_up(char16_t c) {
         const qreal advance = metrics_.horizontalAdvance(QChar(c));
         if (c < table_.size())
