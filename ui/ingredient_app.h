@@ -95,7 +95,7 @@ public:
     Lang language = Lang::FR;
     // The amount fields and the extra rows' name fields by row name: the
     // sheet's row that holds each.
-    QHash<QString, int> entries;
+    const QHash<QString, int>& entries() const { return rows_by_name(language); }
     QHash<QString, int> extraname_entries;
     SharedText total_var{QStringLiteral("0 g")};
     SharedText newtotal_var{QStringLiteral("0")};
@@ -207,7 +207,9 @@ private:
     void show_language_in_menu();
     void move_rows_to_names(Lang old_language);
     bool names_in_place(Lang from, Lang to) const;
-    void key_rows();
+    // The extra rows by their keys, and the ingredient rows by the names of
+    // `lang` at their positions.
+    const QHash<QString, int>& rows_by_name(Lang lang) const;
     std::array<QString, 3> default_extra_names() const;
     void reset_extra_names();
     void fill_recipe(const RecipeFill& fill);
@@ -227,6 +229,10 @@ private:
     // Each language's widest label, measured at its first use: the font's
     // advance of every name costs more than a switch may.
     std::array<std::optional<int>, LANGUAGES.size()> widest_labels_;
+    // Keyed at the first operation that looks a row up by name, not at
+    // start-up, and again only for another language's names.
+    mutable QHash<QString, int> rows_by_name_;
+    mutable std::optional<Lang> keyed_language_;
     QPointer<QWidget> return_focus_;
     Announcement* totals_announcement_ = nullptr; // owned by the main window
     SheetHistory history_;

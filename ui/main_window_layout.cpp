@@ -81,7 +81,8 @@ void IngredientApp::create_language_menu() {
 
 void IngredientApp::create_input_fields() {
     sheet_ = std::make_unique<SheetModel>(get_ingredients(), default_extra_names());
-    key_rows();
+    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i)
+        extraname_entries.insert(EXTRA_INGREDIENTS[i], sheet_->extra_row(i));
     auto* layout = new QVBoxLayout(input_frame);
     layout->setContentsMargins(0, 0, 0, 0);
     sheet_view = new SheetView(sheet_.get(), input_frame);

@@ -18,7 +18,8 @@ SheetTexts IngredientApp::sheet_texts() const {
     SheetTexts sheet;
     sheet.language = language;
     sheet.ingredient_names = get_ingredients();
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+    const QHash<QString, int>& by_name = entries();
+    for (auto it = by_name.cbegin(); it != by_name.cend(); ++it)
         sheet.amount_texts.insert(it.key(), sheet_->text(it.value(), Field::amount));
     for (std::size_t i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
         sheet.extra_names[i] =

@@ -119,19 +119,19 @@ bool IngredientApp::names_in_place(Lang from, Lang to) const {
     return true;
 }
 
-// The extra rows by their keys, and the ingredient rows by the names of the
-// current language at their positions.
-void IngredientApp::key_rows() {
-    const QStringList& names = get_ingredients();
+const QHash<QString, int>& IngredientApp::rows_by_name(Lang lang) const {
+    if (keyed_language_ == lang)
+        return rows_by_name_;
+    const QStringList& names = data_.INGREDIENTS[index_of(lang)];
     const int rows = std::min(int(names.size()), sheet_->ingredient_rows());
-    entries.clear();
-    entries.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
+    rows_by_name_.clear();
+    rows_by_name_.reserve(rows + qsizetype(EXTRA_INGREDIENTS.size()));
     for (int i = 0; i < rows; ++i)
-        entries.insert(names[i], i);
-    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i) {
-        entries.insert(EXTRA_INGREDIENTS[i], sheet_->extra_row(i));
-        extraname_entries.insert(EXTRA_INGREDIENTS[i], sheet_->extra_row(i));
-    }
+        rows_by_name_.insert(names[i], i);
+    for (int i = 0; i < int(EXTRA_INGREDIENTS.size()); ++i)
+        rows_by_name_.insert(EXTRA_INGREDIENTS[i], sheet_->extra_row(i));
+    keyed_language_ = lang;
+    return rows_by_name_;
 }
 
 // Every row keeps its place under the new name at its position; then each
@@ -146,12 +146,12 @@ void IngredientApp::move_rows_to_names(Lang old_language) {
     QHash<QString, QString> remembered;
     if (!in_place) {
         const NameMap& map = data_.INGREDIENT_MAPS.map(old_language, language);
+        const QHash<QString, int>& old_rows = rows_by_name(old_language);
         for (const QString& old : old_names)
-            if (const std::optional<QString> name = map.lookup(old); name && entries.contains(old))
-                remembered.insert(*name, sheet_->text(entries.value(old), Field::amount));
+            if (const std::optional<QString> name = map.lookup(old); name && old_rows.contains(old))
+                remembered.insert(*name, sheet_->text(old_rows.value(old), Field::amount));
     }
     sheet_->set_names(new_names.mid(0, rows));
-    key_rows();
 
     const bool enabled = !secondary_window_open();
     if (in_place) {
@@ -159,8 +159,9 @@ void IngredientApp::move_rows_to_names(Lang old_language) {
             sheet_->set_enabled(i, Field::amount, enabled);
         return;
     }
+    const QHash<QString, int>& new_rows = entries();
     for (auto it = remembered.cbegin(); it != remembered.cend(); ++it)
-        if (const auto row = entries.constFind(it.key()); row != entries.cend()) {
+        if (const auto row = new_rows.constFind(it.key()); row != new_rows.cend()) {
             sheet_->set_text(*row, Field::amount, it.value());
             sheet_->set_enabled(*row, Field::amount, enabled);
         }
@@ -194,8 +195,9 @@ void IngredientApp::load_recipe_at(int line) {
 void IngredientApp::fill_recipe(const RecipeFill& fill) {
     const SheetStep step(*this);
     reset_values();
+    const QHash<QString, int>& by_name = entries();
     for (const auto& [row_name, amount] : fill.amounts)
-        if (const auto row = entries.constFind(row_name); row != entries.cend()) {
+        if (const auto row = by_name.constFind(row_name); row != by_name.cend()) {
             sheet_->set_text(*row, Field::amount, amount);
             sheet_->set_enabled(*row, Field::amount, false);
         }

@@ -61,8 +61,8 @@ QLineEdit* FieldRef::edit() const {
 }
 
 FieldRef AppFixture::amount(const QString& row) const {
-    EXPECT_TRUE(app->entries.contains(row)) << row.toStdString();
-    return {app.get(), app->entries.value(row, 0), Field::amount};
+    EXPECT_TRUE(app->entries().contains(row)) << row.toStdString();
+    return {app.get(), app->entries().value(row, 0), Field::amount};
 }
 
 FieldRef AppFixture::extra_name(int row) const {

@@ -34,7 +34,7 @@ TEST_F(LanguageSwitch, AmountsStayInTheirRowsUnderTheNewNames) {
     EXPECT_EQ(label(0)->text(), "Mehl (g) :");
     EXPECT_EQ(amount("Mehl (g)")->text(), "500");
     EXPECT_EQ(amount("Milch (ml)")->text(), "abc");
-    EXPECT_FALSE(app->entries.contains("Farine (g)"));
+    EXPECT_FALSE(app->entries().contains("Farine (g)"));
     EXPECT_EQ(root->windowTitle(), "Zutatenrechner");
     EXPECT_EQ(app->calc_btn->text(), "Gesamtgewicht berechnen");
     // Captions that are the same in every language stay.
@@ -63,7 +63,7 @@ TEST_F(LanguageSwitch, EveryLanguageInTurnKeepsTheAmounts) {
     for (const char* name : {"English", "Nederlands", "Español", "Italiano", "Deutsch", "Français"})
         choose(QString::fromUtf8(name));
     EXPECT_EQ(amount("Lait (ml)")->text(), "75");
-    EXPECT_EQ(app->entries.size(), 6);
+    EXPECT_EQ(app->entries().size(), 6);
 }
 
 TEST_F(LanguageSwitch, ChoosingTheCurrentLanguageStillResetsTheExtraNames) {

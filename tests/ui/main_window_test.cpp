@@ -100,7 +100,7 @@ TEST_F(MainWindow, PlacesIngredientRowsThenExtraRowsInTheGrid) {
     EXPECT_GT(flour.left(), app->sheet_view->visualRect(app->sheet().index(0, 0)).left());
     EXPECT_GT(app->sheet_view->visualRect(amount("extra 1").index()).left(), flour.left());
     EXPECT_EQ(extra_name(1)->text(), "supplémentaire 1");
-    EXPECT_EQ(app->entries.size(), 6);
+    EXPECT_EQ(app->entries().size(), 6);
 }
 
 // Only the paddings of the layout separate a label from its display.
@@ -118,7 +118,7 @@ TEST_F(MainWindow, EmptyCatalogueLeavesOnlyTheExtraRows) {
     IngredientApp other(&other_root, {empty, other_dialogs, desktop, 1});
     EXPECT_EQ(other.sheet().row_count(), 3);
     EXPECT_EQ(other.sheet().label(2), "(g) :");
-    EXPECT_EQ(cell_of(other.sheet().cell(other.entries.value("extra 3"), Field::amount)),
+    EXPECT_EQ(cell_of(other.sheet().cell(other.entries().value("extra 3"), Field::amount)),
               std::make_pair(2, 2));
 }
 
