@@ -2,12 +2,15 @@
 
 #include "ui/sheet/sheet_accessible.h"
 #include "ui/sheet/sheet_delegate.h"
+#include "ui/sheet/sheet_field.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <numeric>
 
 namespace panuvo {
@@ -20,11 +23,22 @@ void fix_sections(QHeaderView* header) {
     header->setMinimumSectionSize(1);
 }
 
+// The height of a row as the window's fields and labels ask for it.
+int row_height_of_widgets() {
+    const SheetField field;
+    const QLabel label(QStringLiteral("(g) :"));
+    return std::max(field.sizeHint().height(), label.sizeHint().height());
+}
+
 } // namespace
 
 SheetView::SheetView(SheetModel* model, QWidget* parent) : QTableView(parent), sheet_(model) {
     install_sheet_accessible(); // before a screen reader first asks for the view
     setItemDelegate(new SheetDelegate(this));
+    // The rows are made at the height the measures will give them: a new
+    // default height resizes, and announces, every row's section in turn.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(row_height_of_widgets());
     setModel(model);
     fix_sections(horizontalHeader());
     fix_sections(verticalHeader());
