@@ -85,15 +85,23 @@ int widest_label_text(const QFont& font, const QStringList& names) {
     const QFontMetricsF metrics(font);
     CharAdvances advances(metrics);
     const QString tail = QStringLiteral(" :");
+    // The widest by their sums, and by their place among equal sums, in
+    // decreasing order: kept in a heap of that many, not a list of all.
+    constexpr std::size_t kept = MOST_SHAPED + 1;
     std::vector<std::pair<qreal, qsizetype>> sums;
-    sums.reserve(std::size_t(names.size()));
+    sums.reserve(kept);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        sums.emplace_back(advances.sum(names[i]), i);
+        const std::pair<qreal, qsizetype> entry(advances.sum(names[i]), i);
+        if (sums.size() < kept) {
+            sums.push_back(entry);
+            std::push_heap(sums.begin(), sums.end(), std::greater<>());
+        } else if (entry > sums.front()) {
+            std::pop_heap(sums.begin(), sums.end(), std::greater<>());
+            sums.back() = entry;
+            std::push_heap(sums.begin(), sums.end(), std::greater<>());
+        }
     }
-    const auto shaped_end =
-        sums.begin() + std::min<qsizetype>(MOST_SHAPED + 1, qsizetype(sums.size()));
-    std::partial_sort(sums.begin(), shaped_end, sums.end(), std::greater<>());
-    sums.erase(shaped_end, sums.end());
+    std::sort_heap(sums.begin(), sums.end(), std::greater<>());
     const qreal tail_width = metrics.horizontalAdvance(tail);
     qreal widest = 0;
     int shaped = 0;
