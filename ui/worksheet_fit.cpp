@@ -43,17 +43,27 @@ public:
 
 private:
     // The sum from the table alone, or -1 if a character is not in it yet.
-    // Both loops add in the same order, to one sum; this one calls nothing
-    // and, kept apart, holds its sum in a register.
+    // A font's advances are whole 64ths of a pixel, so a name's sum is exact
+    // in any order: two running sums, each waiting on its own additions
+    // only, add up to what one would.
     [[gnu::noinline]] qreal known_sum(const char16_t* c, const char16_t* end) const {
-        qreal sum = 0;
-        for (; c != end; ++c) {
-            const float kept = *c < table_.size() ? table_[*c] : -1;
-            if (kept < 0)
+        qreal even = 0;
+        qreal odd = 0;
+        for (; end - c >= 2; c += 2) {
+            const float first = c[0] < table_.size() ? table_[c[0]] : -1;
+            const float second = c[1] < table_.size() ? table_[c[1]] : -1;
+            if (first < 0 || second < 0)
                 return -1;
-            sum += kept;
+            even += first;
+            odd += second;
         }
-        return sum;
+        if (c != end) {
+            const float last = *c < table_.size() ? table_[*c] : -1;
+            if (last < 0)
+                return -1;
+            even += last;
+        }
+        return even + odd;
     }
 
     [[gnu::noinline]] qreal sum_looking_up(const char16_t* c, const char16_t* end) {
