@@ -58,6 +58,18 @@ class Speech:
                 return heard
             time.sleep(0.05)
 
+    def until_said(self, words, within=LONGEST_STOP):
+        """What is spoken until `words` has been, and QUIET after it; or all
+        that is spoken in `within` when `words` never comes."""
+        heard = []
+        end = time.monotonic() + within
+        while time.monotonic() < end:
+            heard += self.lines()
+            if any(words in line for line in heard):
+                return heard + self.until_quiet(QUIET)
+            time.sleep(0.05)
+        return heard
+
     def until_heard(self, words, within):
         heard = []
         end = time.monotonic() + within
@@ -142,6 +154,13 @@ class Walk:
         subprocess.run(["xdotool", "key", "--delay", "80"] + list(keys), check=True, timeout=10)
         return self.stop(name, self.speech.until_quiet())
 
+    def keys_told(self, name, words, *keys):
+        """Presses `keys`, and the stop lasts until Orca has spoken `words`:
+        on a busy machine Orca speaks the new total late, after a silence
+        that would end a stop, and the next key would cut it off."""
+        subprocess.run(["xdotool", "key", "--delay", "80"] + list(keys), check=True, timeout=10)
+        return self.stop(name, self.speech.until_said(words))
+
     def type(self, name, text):
         subprocess.run(["xdotool", "type", "--delay", "80", text], check=True, timeout=10)
         return self.stop(name, self.speech.until_quiet())
@@ -173,6 +192,10 @@ LANGUAGES = {
 }
 
 
+# What Orca says of the program's news of a new total.
+TOTAL = "notification"
+
+
 def choose_language(walk, lang, to):
     """From the selector, through its list, to the entry of `to`."""
     steps = LANGUAGES[to]["entry"] - lang["entry"]
@@ -193,13 +216,13 @@ def language_walk(walk, code, name):
     walk.keys("Shift+Tab back", "shift+Tab")
     walk.keys("Tab", "Tab")
     walk.type("type 1.5", "1.5")
-    walk.keys("Return: the total", "Return")
+    walk.keys_told("Return: the total", TOTAL, "Return")
     walk.key_to("Shift+Tab to Calculate", "shift+Tab", lang["calculate"])
-    walk.keys("Space: Calculate", "space")
+    walk.keys_told("Space: Calculate", TOTAL, "space")
     walk.key_to("Shift+Tab to Choose", "shift+Tab", lang["choose"])
     walk.keys("Space: the recipe window", "space")
     walk.keys("Down", "Down")
-    walk.keys("Return: the recipe", "Return")
+    walk.keys_told("Return: the recipe", TOTAL, "Return")
     walk.key_to("Tab to Rescale", "Tab", lang["rescale"])
     walk.keys("Space: the multiplication window", "space")
     walk.type("type 12", "12")
@@ -207,13 +230,13 @@ def language_walk(walk, code, name):
     walk.type("type 80", "80")
     walk.keys("Tab", "Tab")
     walk.keys("Shift+Tab back", "shift+Tab")
-    walk.keys("Return: rescale", "Return")
-    walk.keys("Ctrl+Z", "ctrl+z")
+    walk.keys_told("Return: rescale", TOTAL, "Return")
+    walk.keys_told("Ctrl+Z", TOTAL, "ctrl+z")
     walk.key_to("Tab to the selector", "Tab", lang["selector"])
     choose_language(walk, lang, lang["next"])
     walk.exposed(name)
-    walk.keys("Ctrl+Z", "ctrl+z")
-    walk.keys("Ctrl+Shift+Z", "ctrl+shift+z")
+    walk.keys_told("Ctrl+Z", TOTAL, "ctrl+z")
+    walk.keys_told("Ctrl+Shift+Z", TOTAL, "ctrl+shift+z")
 
 
 ORCA_LAUNCHER = """
