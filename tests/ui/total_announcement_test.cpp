@@ -27,7 +27,7 @@ public:
     // the wait empty, for the caller to compare.
     QStringList take() {
         (void)QTest::qWaitFor([this] { return !texts_.isEmpty(); },
-                              3 * Announcement::AFTER_THE_FLOOD_MS);
+                              3 * Announcement::AFTER_ACTIVATION_MS);
         QCoreApplication::processEvents();
         return std::exchange(texts_, {});
     }

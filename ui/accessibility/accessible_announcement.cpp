@@ -25,7 +25,7 @@ void Announcement::deliver_when_active() {
     if (scheduled_ || pending_.isEmpty() || !window()->isActiveWindow())
         return;
     scheduled_ = true;
-    QTimer::singleShot(AFTER_THE_FLOOD_MS, this, [this] { deliver(); });
+    QTimer::singleShot(AFTER_ACTIVATION_MS, this, [this] { deliver(); });
 }
 
 void Announcement::deliver() {

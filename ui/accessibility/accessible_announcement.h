@@ -14,11 +14,11 @@ namespace panuvo {
 // of several texts announced in one go only the last is spoken.
 class Announcement : public QWidget {
 public:
-    // An operation that rewrites many fields sends a flood of text events,
-    // and while more than a hundred wait, Orca drops every "showing" event
-    // but the focus's. What is said comes this long after the operation,
-    // once the flood has drained.
-    static constexpr int AFTER_THE_FLOOD_MS = 300;
+    // What is said comes this long after the window is active again, so
+    // that the screen reader has taken in the window's activation and its
+    // focus first, which a busy machine delays; said at once, it may be
+    // spoken before them and cut off by them.
+    static constexpr int AFTER_ACTIVATION_MS = 300;
 
     explicit Announcement(QWidget* window);
     void announce(const QString& text);
