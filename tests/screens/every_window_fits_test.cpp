@@ -3,6 +3,7 @@
 // factor the test program runs at.
 #include "screens/screen_session.h"
 
+#include "app_fixture.h"
 #include "data/reference_data.h"
 #include "fakes.h"
 #include "texts/texts.h"
@@ -35,17 +36,6 @@ constexpr int WAIT_MS = 10'000; // ends a run gone wrong; long enough under load
 std::string shown(const QRect& r) {
     return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
            std::to_string(r.x()) + "," + std::to_string(r.y());
-}
-
-// The shipped catalogue and recipe book, as a baker has them.
-const ReferenceData& shipped_data() {
-    static const ReferenceData data = [] {
-        Result<ReferenceData, StartupFailure> loaded =
-            load_reference_data(QCoreApplication::applicationDirPath());
-        EXPECT_TRUE(loaded.ok());
-        return loaded.ok() ? std::move(loaded).value() : ReferenceData{};
-    }();
-    return data;
 }
 
 // `w`'s area in its window.
@@ -118,7 +108,7 @@ protected:
         root = new QWidget;
         root->setObjectName(QStringLiteral("main_window"));
         app = std::make_unique<IngredientApp>(
-            root, AppServices{shipped_data(), dialogs, desktop, notice_ms});
+            root, AppServices{shipped_reference_data(), dialogs, desktop, notice_ms});
         ASSERT_TRUE(app->started());
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "support/sample_catalogue.h"
 #include "ui/sheet/sheet_view.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -89,6 +90,23 @@ void AppFixture::type(const QString& row, const QString& text) const {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+void AppFixture::press(QKeyCombination key) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_TRUE(target);
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    settle();
+}
+
+const ReferenceData& shipped_reference_data() {
+    static const ReferenceData data = [] {
+        Result<ReferenceData, StartupFailure> loaded =
+            load_reference_data(QCoreApplication::applicationDirPath());
+        EXPECT_TRUE(loaded.ok());
+        return loaded.ok() ? std::move(loaded).value() : ReferenceData{};
+    }();
+    return data;
 }
 
 void AppFixture::settle() {

@@ -17,6 +17,9 @@ namespace panuvo::testing {
 // a bread recipe and a cream recipe.
 ReferenceData small_reference_data();
 
+// The shipped catalogue and recipe book beside the test program, read once.
+const ReferenceData& shipped_reference_data();
+
 // The widget that Tab moves the focus to from `w`.
 QWidget* next_tab_stop(QWidget* w);
 
@@ -79,6 +82,9 @@ protected:
     void type(const QString& row, const QString& text) const;
     // Runs the events that are due, deferred deletions included.
     static void settle();
+    // Presses `key` as the baker does, to whatever has the focus, and
+    // settles.
+    static void press(QKeyCombination key);
 
     ReferenceData data = small_reference_data();
     FakeDialogs dialogs;

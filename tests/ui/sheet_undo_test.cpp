@@ -24,13 +24,6 @@ protected:
         AppFixture::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(root));
     }
-    // The keys as the baker presses them, to whatever has the focus.
-    static void press(QKeyCombination key) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_TRUE(target);
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
-        settle();
-    }
     // Every text of the sheet, field by field in grid order, with the mark
     // of each amount field, then the two displays.
     QStringList sheet() const {

@@ -53,10 +53,6 @@ public:
         ASSERT_TRUE(announcement);
         heard = std::make_unique<Heard>(announcement);
     }
-    static void press(QKeyCombination key) {
-        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-        settle();
-    }
     void type_in(const QString& row, const char* text) {
         QLineEdit* field = amount(row).edit(); // the line edit the sheet opens on it
         field->selectAll();

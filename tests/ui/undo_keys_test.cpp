@@ -26,13 +26,6 @@ protected:
         AppFixture::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(root));
     }
-    // To whatever has the focus, as the baker types.
-    static void press(QKeyCombination key) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_TRUE(target);
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
-        settle();
-    }
     // Over the whole text of the focused field.
     static void type_into_focus(const QString& text) {
         press(Qt::CTRL | Qt::Key_A);

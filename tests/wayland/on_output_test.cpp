@@ -3,6 +3,7 @@
 #include "wayland/scene_graph.h"
 #include "wayland/wayland_session.h"
 
+#include "app_fixture.h"
 #include "data/reference_data.h"
 #include "fakes.h"
 #include "secondary_windows.h"
@@ -27,23 +28,12 @@ namespace {
 constexpr int WAIT_MS = 10'000; // ends a run gone wrong; long enough under load
 constexpr int ROUNDING = 4;     // output px
 
-// The shipped catalogue, whose rows take more than a screen's height.
-const ReferenceData& shipped_data() {
-    static const ReferenceData data = [] {
-        Result<ReferenceData, StartupFailure> loaded =
-            load_reference_data(QCoreApplication::applicationDirPath());
-        EXPECT_TRUE(loaded.ok());
-        return loaded.ok() ? std::move(loaded).value() : ReferenceData{};
-    }();
-    return data;
-}
-
 class OnWeston : public ::testing::Test {
 protected:
     void SetUp() override {
         root = new QWidget;
-        app =
-            std::make_unique<IngredientApp>(root, AppServices{shipped_data(), dialogs, desktop, 1});
+        app = std::make_unique<IngredientApp>(
+            root, AppServices{shipped_reference_data(), dialogs, desktop, 1});
         ASSERT_TRUE(app->started());
     }
     void TearDown() override {
