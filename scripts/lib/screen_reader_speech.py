@@ -71,14 +71,10 @@ class Speech:
         return heard
 
     def until_heard(self, words, within):
-        heard = []
-        end = time.monotonic() + within
-        while time.monotonic() < end:
-            heard += self.lines()
-            if any(words in line for line in heard):
-                return heard + self.until_quiet(QUIET)
-            time.sleep(0.1)
-        sys.exit("Orca never spoke %r; it spoke:\n%s" % (words, "\n".join(heard)))
+        heard = self.until_said(words, within)
+        if not any(words in line for line in heard):
+            sys.exit("Orca never spoke %r; it spoke:\n%s" % (words, "\n".join(heard)))
+        return heard
 
 
 def gdbus(address, *call):
